@@ -1,0 +1,267 @@
+#include "forms.h"
+
+#include "keycodes.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultPointSize = 9;
+constexpr const char *kIndexProperty = "index";
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+
+QString toQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+int pixels(int twips) { return twips / kTwipsPerPixel; }
+
+QRect pixelRect(const ControlDefinition &control)
+{
+    return {pixels(control.left), pixels(control.top), pixels(control.width),
+            pixels(control.height)};
+}
+
+QColor fromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+}
+
+// Decoded pictures, held by the application so they go with it.
+class PictureCache final : public QObject
+{
+public:
+    using QObject::QObject;
+    QHash<QString, QPixmap> pictures;
+    QHash<QString, QIcon> icons;
+
+    static PictureCache &instance()
+    {
+        static QPointer<PictureCache> cache;
+        if (!cache)
+            cache = new PictureCache(qApp);
+        return *cache;
+    }
+};
+
+QWidget *buildLabel(const ControlDefinition &control, QWidget &form)
+{
+    auto *label = new QLabel(toQString(control.caption), &form);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFocusPolicy(Qt::NoFocus);
+    if (control.foreColor != kDefaultColor) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, fromBgr(control.foreColor));
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+// The label sizes were laid out for a narrower font than any free Korean one;
+// rather than cut a "%" off a caption, a label grows to the right to show its
+// whole caption. Its height, and so the clip of the small "=" squares, stays.
+void widenToCaption(QLabel &label)
+{
+    const int captionWidth = label.fontMetrics().horizontalAdvance(label.text());
+    if (captionWidth > label.width())
+        label.resize(captionWidth, label.height());
+}
+
+QWidget *buildImage(const ControlDefinition &control, QWidget &form)
+{
+    auto *image = new QLabel(&form);
+    image->setFocusPolicy(Qt::NoFocus);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setPixmap(SharedPicture(control.picture));
+    return image;
+}
+
+QWidget *buildTextBox(const ControlDefinition &control, QWidget &form)
+{
+    auto *box = new TextBox(&form);
+    if (control.maxLength > 0)
+        box->setMaxLength(control.maxLength);
+    return box;
+}
+
+QWidget *buildButton(const ControlDefinition &control, QWidget &form)
+{
+    auto *button = new QPushButton(toQString(control.caption), &form);
+    // Enter and Space press the button that has the focus; no button is the
+    // window's default, so Enter elsewhere presses nothing.
+    button->setAutoDefault(true);
+    button->setDefault(false);
+    return button;
+}
+
+QWidget *buildControl(const ControlDefinition &control, QWidget &form)
+{
+    switch (control.kind) {
+    case ControlKind::Label:
+        return buildLabel(control, form);
+    case ControlKind::TextBox:
+        return buildTextBox(control, form);
+    case ControlKind::CommandButton:
+        return buildButton(control, form);
+    case ControlKind::Image:
+        return buildImage(control, form);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+QFont DefaultFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("NanumBarunGothic"), QStringLiteral("NanumGothic"), QStringLiteral("Malgun Gothic"),
+                      QStringLiteral("Gulim"), QStringLiteral("Apple SD Gothic Neo"),
+                      QStringLiteral("AppleGothic")});
+    font.setPointSize(kDefaultPointSize);
+    return font;
+}
+
+QPixmap SharedPicture(std::string_view resource)
+{
+    auto &pictures = PictureCache::instance().pictures;
+    const QString path = toQString(resource);
+    auto found = pictures.constFind(path);
+    if (found == pictures.cend())
+        found = pictures.insert(path, QPixmap(path));
+    return *found;
+}
+
+QIcon SharedIcon(std::string_view resource)
+{
+    auto &icons = PictureCache::instance().icons;
+    const QString path = toQString(resource);
+    auto found = icons.constFind(path);
+    if (found == icons.cend())
+        found = icons.insert(path, QIcon(path));
+    return *found;
+}
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+{
+    // Composed input (a Korean input method, say) would type text that never
+    // passes keyPress, and a dropped text likewise; the boxes take neither.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    const auto typed = TypedCharCode(event->key(), event->modifiers(), event->text());
+    if (!typed || !keyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    qint16 code = *typed;
+    keyPress(code);
+    if (code == 0) {
+        event->accept(); // discarded, along with whatever the key would have done
+        return;
+    }
+    if (code == *typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString replacement{QChar(char16_t(code))};
+    QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, replacement);
+    QLineEdit::keyPressEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+}
+
+Form::Form(const FormDefinition &definition)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint),
+      definition_(definition)
+{
+    setObjectName(toQString(definition.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(toQString(definition.caption));
+    setWindowIcon(SharedIcon(definition.icon));
+    setFixedSize(pixels(definition.clientWidth), pixels(definition.clientHeight));
+    setFont(DefaultFont());
+
+    // Later siblings draw above earlier ones, so build from the back.
+    std::vector<std::pair<int, QWidget *>> focusable; // by tab index
+    for (auto it = definition.controls.rbegin(); it != definition.controls.rend(); ++it) {
+        QWidget *widget = buildControl(*it, *this);
+        widget->setObjectName(toQString(it->name));
+        if (it->index != kNoIndex)
+            widget->setProperty(kIndexProperty, it->index);
+        widget->setGeometry(pixelRect(*it));
+        if (it->kind == ControlKind::Label)
+            widenToCaption(*static_cast<QLabel *>(widget));
+        if (widget->focusPolicy() != Qt::NoFocus)
+            focusable.emplace_back(it->tabIndex, widget);
+    }
+    std::sort(focusable.begin(), focusable.end());
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        setTabOrder(focusable[i - 1].second, focusable[i].second);
+}
+
+QWidget *ArrayElement(const QWidget &form, std::string_view arrayName, int index)
+{
+    const QString name = toQString(arrayName);
+    const auto children = form.findChildren<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        const QVariant element = child->property(kIndexProperty);
+        if (element.isValid() && element.toInt() == index)
+            return child;
+    }
+    return nullptr;
+}
+
+void SetFontBold(QWidget &control, bool bold)
+{
+    QFont font = control.font();
+    font.setBold(bold);
+    control.setFont(font);
+}
+
+void SetFontSize(QWidget &control, float points)
+{
+    QFont font = control.font();
+    font.setPointSizeF(points);
+    control.setFont(font);
+}
+
+FormInstance::FormInstance(FormBuilder build, QObject *parent) : QObject(parent), build_(build) {}
+
+FormInstance::~FormInstance() { delete window_.data(); }
+
+void CreateFormInstance(FormBuilder build, FormInstanceSlot &slot)
+{
+    Q_ASSERT(slot.isNull());
+    slot = new FormInstance(build, qApp);
+}
+
+void ShowNewForm(Form &form)
+{
+    form.load();
+    form.show();
+}
+
+void Show(FormInstance &instance)
+{
+    if (instance.window_) {
+        instance.window_->raise();
+        instance.window_->activateWindow();
+        return;
+    }
+    instance.window_ = instance.build_();
+    ShowNewForm(*instance.window_);
+}

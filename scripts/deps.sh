@@ -1,0 +1,18 @@
+# Installs the Debian packages the build needs, when any is missing.
+# Sourced by run.sh and test.sh; "$@" names extra packages.
+deps_install() {
+  local wanted=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+                libgl-dev fonts-nanum "$@")
+  local missing=()
+  local pkg
+  for pkg in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+      || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}

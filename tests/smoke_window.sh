@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts the real program on a private X server (the xcb platform, as a user
+# gets it) and checks that the calculator window appears with its exact title.
+set -euo pipefail
+program=$1
+command -v Xvfb >/dev/null || { echo "Xvfb is missing (Debian package xvfb)"; exit 1; }
+
+workdir=$(mktemp -d)
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+exec 3>"$workdir/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$workdir/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$program" >"$workdir/app.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 100); do
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Quorvel Vol. 1.3": ('; then
+    echo "window \"Quorvel Vol. 1.3\" is up"
+    exit 0
+  fi
+  kill -0 "$app_pid" 2>/dev/null || { echo "the program ended early:"; cat "$workdir/app.log"; exit 1; }
+  sleep 0.1
+done
+echo "no window titled \"Quorvel Vol. 1.3\" appeared"; cat "$workdir/app.log"; exit 1

@@ -1,0 +1,139 @@
+// The fourteen cases of the healing computation, from box texts to values and
+// on to the whole numbers the window shows.
+
+#include "conversions.h"
+#include "healing.h"
+
+#include <QTest>
+
+using healing::Status;
+
+namespace {
+
+using Captions = std::array<const char *, healing::kCaseCount>;
+
+// What a label ends up showing for a value: the value's text read back as a
+// float and shown as a whole number.
+QString captionOf(double value)
+{
+    return FormatByPicture(*TextToSingle(DoubleToText(value)), u"##########");
+}
+
+} // namespace
+
+class TestHealing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void workedExampleValues();
+    void captions_data();
+    void captions();
+    void weaponFactorMultipliesBeforeTheScale();
+    void badInput_data();
+    void badInput();
+};
+
+void TestHealing::workedExampleValues()
+{
+    // 1995 and 1003, the values to four decimals.
+    constexpr std::array<double, healing::kCaseCount> expected{
+        4466.3920, 4639.3894, 4872.8337, 5279.2753, 5685.7170, 5061.5739, 5483.7583,
+        5905.9428, 5250.3141, 5688.2413, 6126.1685, 5439.0543, 5897.7097, 6346.3942};
+    const healing::Result result = healing::Compute(u"1995", u"1003");
+    QCOMPARE(result.status, Status::Ok);
+    for (std::size_t row = 0; row < healing::kCaseCount; ++row) {
+        const double rounded = std::round(result.values[row] * 1e4) / 1e4;
+        QVERIFY2(qFuzzyCompare(rounded, expected[row]), qPrintable(QString::number(row + 1)));
+    }
+    // "21% + 18.2%" uses 1.183; with 1.182 it would be 5892.7243.
+    QVERIFY(std::abs(result.values[12] - 5892.7243) > 1.0);
+}
+
+void TestHealing::captions_data()
+{
+    QTest::addColumn<QString>("t1");
+    QTest::addColumn<QString>("t2");
+    QTest::addColumn<Captions>("expected");
+    QTest::newRow("worked example")
+        << "1995" << "1003"
+        << Captions{"4466", "4639", "4873", "5279", "5686", "5062", "5484",
+                    "5906", "5250", "5688", "6126", "5439", "5898", "6346"};
+    QTest::newRow("zeros") << "0" << "0"
+                           << Captions{"0", "0", "0", "0", "0", "0", "0",
+                                       "0", "0", "0", "0", "0", "0", "0"};
+    // Beyond 2^24 a float holds only some whole numbers: 33554435 shows as
+    // its nearest float, 33554436.
+    QTest::newRow("beyond float precision")
+        << "33554435" << "0"
+        << Captions{"33554436", "33554436", "36607888", "39661344", "42714796",
+                    "36607888", "39661344", "42714796", "36607888", "39661344",
+                    "42714796", "36607888", "39694896", "42714796"};
+    QTest::newRow("ten nines in both")
+        << "9999999999" << "9999999999"
+        << Captions{"34639998976", "36364800000", "37792239616", "40944480256",
+                    "44096720896", "39673995264", "42983194624", "46292389888",
+                    "41555755008", "45021908992", "48488058880", "43437510656",
+                    "47100436480", "50683731968"};
+    QTest::newRow("ones") << "1" << "1"
+                          << Captions{"3", "4", "4", "4", "4", "4", "4",
+                                      "5", "4", "5", "5", "4", "5", "5"};
+    QTest::newRow("leading zeros") << "0001995" << "0001003"
+                                   << Captions{"4466", "4639", "4873", "5279", "5686", "5062", "5484",
+                                               "5906", "5250", "5688", "6126", "5439", "5898", "6346"};
+}
+
+void TestHealing::captions()
+{
+    QFETCH(QString, t1);
+    QFETCH(QString, t2);
+    QFETCH(Captions, expected);
+    const healing::Result result = healing::Compute(t1, t2);
+    QCOMPARE(result.status, Status::Ok);
+    for (std::size_t row = 0; row < healing::kCaseCount; ++row)
+        QCOMPARE(captionOf(result.values[row]), QString::fromLatin1(expected[row]));
+}
+
+void TestHealing::weaponFactorMultipliesBeforeTheScale()
+{
+    // (t2 × w) × 2.464 and t2 × (w × 2.464) differ in the last bit for some
+    // inputs; the first is the one the calculator uses.
+    for (int t2 = 1; t2 < 5000; ++t2) {
+        for (const auto &option : healing::kCases) {
+            double expected = t2;
+            if (option.weaponFactor)
+                expected *= *option.weaponFactor;
+            expected = 7.0 + expected * 2.464;
+            if (option.healingFactor)
+                expected *= *option.healingFactor;
+            QCOMPARE(healing::CaseValue(7.0, t2, option), expected);
+        }
+    }
+}
+
+void TestHealing::badInput_data()
+{
+    QTest::addColumn<QString>("t1");
+    QTest::addColumn<QString>("t2");
+    QTest::addColumn<Status>("expected");
+    QTest::newRow("first box empty") << "" << "1003" << Status::T1NotNumber;
+    QTest::newRow("second box empty") << "1995" << "" << Status::T2NotNumber;
+    QTest::newRow("both empty: the first is named") << "" << "" << Status::T1NotNumber;
+    QTest::newRow("pasted words") << "1995" << "abc" << Status::T2NotNumber;
+    QTest::newRow("pasted separator") << "1,995" << "1003" << Status::T1NotNumber;
+    QTest::newRow("beyond a double") << "1e400" << "0" << Status::T1NotNumber;
+    QTest::newRow("overflow in the scale") << "0" << "1e308" << Status::OutOfRange;
+    QTest::newRow("overflow in the sum") << "1.7e308" << "1e308" << Status::OutOfRange;
+    // 3e38 fits a float, but × 1.273 does not.
+    QTest::newRow("beyond a float") << "3e38" << "0" << Status::OutOfRange;
+}
+
+void TestHealing::badInput()
+{
+    QFETCH(QString, t1);
+    QFETCH(QString, t2);
+    QFETCH(Status, expected);
+    QCOMPARE(healing::Compute(t1, t2).status, expected);
+}
+
+QTEST_GUILESS_MAIN(TestHealing)
+#include "tst_healing.moc"
