@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+// The wooden wall behind both windows, as opaque RGB32.
+QImage drawBackground();
