@@ -3,8 +3,31 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
-deps_install xvfb xauth x11-utils binutils-mingw-w64-x86-64 cpp
+deps_install xvfb xauth x11-utils binutils-mingw-w64-x86-64 cpp xdotool libx11-dev \
+  clang libclang-rt-14-dev
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+# The same tests with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer: any finding ends its test program with an error.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMORVESSA_SANITIZE=ON >/dev/null
+cmake --build build-asan --parallel "$jobs"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+# libFuzzer on box texts and key codes, from the seeds in tests/fuzz/corpus;
+# its new inputs stay in build-fuzz/corpus (README, "Fuzzing").
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DMORVESSA_FUZZ=ON >/dev/null
+cmake --build build-fuzz --parallel "$jobs" --target fuzz_captions
+mkdir -p build-fuzz/corpus
+if ! build-fuzz/tests/fuzz/fuzz_captions -runs=200000 -max_total_time=300 \
+     -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+  tail -n 60 build-fuzz/fuzz.log # the finding, its stack and the crash-* input file
+  exit 1
+fi
+tail -n 1 build-fuzz/fuzz.log

@@ -172,14 +172,39 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         event->accept(); // discarded, along with whatever the key would have done
         return;
     }
-    if (code == *typed) {
+    // The key acts itself only when it types exactly the code left behind: an
+    // event carrying more text ("1a") types just the code, and a Backspace
+    // code from another key (Ctrl+H) deletes as Backspace does.
+    constexpr qint16 kBackspace = 8;
+    const bool actsItself = code == *typed
+                            && (code == kBackspace ? event->key() == Qt::Key_Backspace
+                                                   : event->text().size() == 1);
+    if (actsItself) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     const QString replacement{QChar(char16_t(code))};
-    QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, replacement);
+    QKeyEvent replaced(QEvent::KeyPress, code == kBackspace ? Qt::Key_Backspace : Qt::Key_unknown,
+                       Qt::NoModifier, replacement);
     QLineEdit::keyPressEvent(&replaced);
     event->setAccepted(replaced.isAccepted());
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const
+{
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query, argument);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    event->ignore();
 }
 
 Form::Form(const FormDefinition &definition)
@@ -243,10 +268,21 @@ FormInstance::FormInstance(FormBuilder build, QObject *parent) : QObject(parent)
 
 FormInstance::~FormInstance() { delete window_.data(); }
 
+// The application deletes its children only after it has torn down what
+// widgets need to be deleted, so an instance whose window is still open must
+// go before that: post routines run first thing in the application's
+// destructor. (Routines run once; each application gets its own.)
+static void deleteFormInstances()
+{
+    qDeleteAll(qApp->findChildren<FormInstance *>(Qt::FindDirectChildrenOnly));
+}
+
 void CreateFormInstance(FormBuilder build, FormInstanceSlot &slot)
 {
     Q_ASSERT(slot.isNull());
     slot = new FormInstance(build, qApp);
+    qRemovePostRoutine(deleteFormInstances);
+    qAddPostRoutine(deleteFormInstances);
 }
 
 void ShowNewForm(Form &form)
@@ -257,7 +293,15 @@ void ShowNewForm(Form &form)
 
 void Show(FormInstance &instance)
 {
+    // A closed window is hidden until the event loop releases it; a click
+    // that arrives before then must still open a window, so it gets a new one.
+    if (instance.window_ && !instance.window_->isVisible()) {
+        instance.window_->deleteLater();
+        instance.window_ = nullptr;
+    }
     if (instance.window_) {
+        // Raising alone leaves a minimized window out of sight.
+        instance.window_->setWindowState(instance.window_->windowState() & ~Qt::WindowMinimized);
         instance.window_->raise();
         instance.window_->activateWindow();
         return;

@@ -37,8 +37,15 @@ public:
     // box then types the code left behind, and 0 discards the key.
     std::function<void(qint16 &keyCode)> keyPress;
 
+    // Tells input methods the box takes no composition (QLineEdit itself
+    // answers Qt::ImEnabled with true whatever WA_InputMethodEnabled says).
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Composed or committed text never passes keyPress, so none is taken.
+    void inputMethodEvent(QInputMethodEvent *event) override;
 };
 
 class Form : public QWidget

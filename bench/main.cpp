@@ -1,0 +1,273 @@
+// Timings and memory of the calculator, printed as Markdown table rows.
+//
+//   morvessa_bench                 every measurement below, each in a fresh process
+//   morvessa_bench clicks          "계산" through the window, and the computation alone
+//   morvessa_bench startup [runs]  first paint of the calculator against a bare window
+//   morvessa_bench help            first open and reopen of the help window
+//   morvessa_bench memory          resident memory with both windows open
+//
+// Without a display it runs on Qt's offscreen platform; set QT_QPA_PLATFORM=xcb
+// and DISPLAY to measure on an X server.
+
+#include "measure.h"
+
+#include "conversions.h"
+#include "form2.h"
+#include "form3.h"
+#include "healing.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kClickSamples = 2000;
+constexpr int kComputeSamples = 200;
+constexpr int kComputesPerSample = 500;
+constexpr int kStartupRuns = 15;
+constexpr int kReopenCycles = 30;
+constexpr double kNanosPerMicro = 1e3;
+constexpr double kMicrosPerMilli = 1e3;
+constexpr double kBytesPerMiB = 1024.0 * 1024.0;
+constexpr std::u16string_view kResultPicture = u"##########";
+
+// Keeps the optimiser from dropping the computation whose result nobody reads.
+volatile qsizetype gSink = 0;
+
+void row(const char *figure, const QString &value)
+{
+    std::printf("| %s | %s |\n", figure, qPrintable(value));
+    std::fflush(stdout);
+}
+
+QString millis(double ms) { return QString::number(ms, 'f', 2) + QStringLiteral(" ms"); }
+
+QString micros(double us) { return QString::number(us, 'f', 1) + QStringLiteral(" µs"); }
+
+QString mebibytes(double mib) { return QString::number(mib, 'f', 1) + QStringLiteral(" MiB"); }
+
+// The calculator window, shown and painted, with the worked example typed in.
+Form2 *openCalculator(FormInstanceSlot &helpWindow)
+{
+    Form2 *form = nullptr;
+    MillisToPaint(QStringLiteral("Form2"), [&] {
+        form = new Form2(helpWindow);
+        ShowNewForm(*form);
+    });
+    FormControl<QLineEdit>(*form, "T1")->setText(QStringLiteral("1995"));
+    FormControl<QLineEdit>(*form, "T2")->setText(QStringLiteral("1003"));
+    return form;
+}
+
+void clickThroughWindow()
+{
+    FormInstanceSlot helpWindow;
+    std::unique_ptr<Form2> form(openCalculator(helpWindow));
+    auto *calculate = FormControl<QPushButton>(*form, "Co1");
+    std::vector<double> handler;
+    std::vector<double> painted;
+    for (int i = 0; i < kClickSamples; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        calculate->click();
+        handler.push_back(double(timer.nsecsElapsed()) / kNanosPerMicro);
+        // A click sets each result label twice (the plain number, then the
+        // whole one), so every click repaints the labels, L13 among them.
+        painted.push_back(kMicrosPerMilli
+                          * MillisToPaint(QStringLiteral("L13"), [&] { calculate->click(); }));
+    }
+    if (FormControl<QLabel>(*form, "La13")->text() != QStringLiteral("4466"))
+        qFatal("the window shows no results");
+    row("click \"계산\": handler, 14 captions (median)", micros(Median(handler)));
+    row("click \"계산\" to results painted (median)", micros(Median(painted)));
+}
+
+qsizetype computeCaptions()
+{
+    const healing::Result result = healing::Compute(u"1995", u"1003");
+    qsizetype length = 0;
+    for (const double value : result.values)
+        length += FormatByPicture(*TextToSingle(DoubleToText(value)), kResultPicture).size();
+    return length;
+}
+
+void computeAlone()
+{
+    std::vector<double> samples;
+    for (int i = 0; i < kComputeSamples; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int j = 0; j < kComputesPerSample; ++j)
+            gSink = gSink + computeCaptions();
+        samples.push_back(double(timer.nsecsElapsed()) / kNanosPerMicro / kComputesPerSample);
+    }
+    row("computation and 14 captions, no widgets (median)", micros(Median(samples)));
+}
+
+// The window stays open until the process ends.
+double firstPaintOf(const QString &which)
+{
+    if (which == QStringLiteral("bare"))
+        return MillisToPaint(QStringLiteral("Bare"), [] { ShowBareWindow(); });
+    return MillisToPaint(QStringLiteral("Form2"), [] { ShowNewForm(*new Form2); });
+}
+
+// One start-up in this process, for `startup` to collect.
+int firstPaintChild(const QString &which)
+{
+    std::printf("%.3f\n", firstPaintOf(which));
+    return 0;
+}
+
+double firstPaintInFreshProcess(const QString &which)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("first-paint"), which});
+    if (!child.waitForFinished() || child.exitCode() != 0)
+        qFatal("the start-up run of %s failed", qPrintable(which));
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+// Each window in a fresh process, alternating and the bare window first, so
+// that neither pays more of the process's first-use costs (font database,
+// platform plugin state) than the other.
+void startup(int runs)
+{
+    std::vector<double> bare;
+    std::vector<double> calculator;
+    for (int i = 0; i < runs; ++i) {
+        bare.push_back(firstPaintInFreshProcess(QStringLiteral("bare")));
+        calculator.push_back(firstPaintInFreshProcess(QStringLiteral("calculator")));
+    }
+    const double bareMs = Median(bare);
+    const double calculatorMs = Median(calculator);
+    row("bare window to first paint, fresh process (median)", millis(bareMs));
+    row("calculator window to first paint, fresh process (median)", millis(calculatorMs));
+    row("calculator / bare", QString::number(calculatorMs / bareMs, 'f', 2) + QStringLiteral("x"));
+}
+
+QLabel *background(const Form &form, const char *name) { return FormControl<QLabel>(form, name); }
+
+// The help window's background and skill pictures, by cache key: a picture
+// decoded anew would come with a new key.
+std::pair<qint64, qint64> helpPictures(const FormInstanceSlot &helpWindow)
+{
+    const Form &window = *helpWindow->window();
+    return {background(window, "Image2")->pixmap().cacheKey(),
+            FormControl<QLabel>(window, "Image1")->pixmap().cacheKey()};
+}
+
+void closeHelp(const FormInstanceSlot &helpWindow)
+{
+    helpWindow->window()->close();
+    while (helpWindow->window())
+        SettleEvents();
+}
+
+void help()
+{
+    FormInstanceSlot helpWindow;
+    std::unique_ptr<Form2> form(openCalculator(helpWindow));
+    auto *command1 = FormControl<QPushButton>(*form, "Command1");
+    const auto openHelp = [&] {
+        return MillisToPaint(QStringLiteral("Form3"), [&] { command1->click(); });
+    };
+
+    const double first = openHelp();
+    const auto pictures = helpPictures(helpWindow);
+    bool shared = pictures.first == background(*form, "Image1")->pixmap().cacheKey();
+    std::vector<double> reopen;
+    for (int i = 0; i < kReopenCycles; ++i) {
+        closeHelp(helpWindow);
+        reopen.push_back(openHelp());
+        shared = shared && helpPictures(helpWindow) == pictures;
+    }
+    row("help window, first open to first paint", millis(first));
+    row("help window, reopen after close to first paint (median)", millis(Median(reopen)));
+    row("pictures decoded once for every help window", shared ? "yes" : "NO");
+}
+
+// Each window in turn, so that the help window's share shows on its own: it
+// takes the background the calculator holds, so it adds no second 6.6 MiB.
+void memory()
+{
+    std::unique_ptr<QWidget> bare;
+    MillisToPaint(QStringLiteral("Bare"), [&] { bare.reset(ShowBareWindow()); });
+    const double bareMiB = ResidentMiB();
+    FormInstanceSlot helpWindow;
+    std::unique_ptr<Form2> form(openCalculator(helpWindow));
+    const double calculatorMiB = ResidentMiB();
+    MillisToPaint(QStringLiteral("Form3"),
+                  [&] { FormControl<QPushButton>(*form, "Command1")->click(); });
+    const double bothMiB = ResidentMiB();
+
+    const QPixmap picture = background(*form, "Image1")->pixmap();
+    const bool shared = background(*helpWindow->window(), "Image2")->pixmap().cacheKey()
+                        == picture.cacheKey();
+    const double pictureMiB = double(picture.width()) * picture.height() * picture.depth() / 8
+                              / kBytesPerMiB;
+    row("resident memory, bare window", mebibytes(bareMiB));
+    row("resident memory, bare, calculator and help windows", mebibytes(bothMiB));
+    row("difference: calculator and help windows", mebibytes(bothMiB - bareMiB));
+    row("of which the help window", mebibytes(bothMiB - calculatorMiB));
+    row("decoded background picture",
+        mebibytes(pictureMiB) + (shared ? " (held once)" : " (HELD TWICE)"));
+}
+
+int runEverything()
+{
+    for (const char *what : {"clicks", "startup", "help", "memory"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(what)});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            return 1;
+    }
+    return 0;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: morvessa_bench [clicks | startup [runs] | help | memory]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const QString command = args.value(0);
+    if (command.isEmpty()) {
+        std::printf("| figure | value |\n|---|---|\n");
+        std::fflush(stdout); // before the children write to the same output
+        return runEverything();
+    }
+    if (command == QStringLiteral("clicks")) {
+        clickThroughWindow();
+        computeAlone();
+    } else if (command == QStringLiteral("startup")) {
+        startup(args.size() > 1 ? args[1].toInt() : kStartupRuns);
+    } else if (command == QStringLiteral("first-paint") && args.size() == 2) {
+        return firstPaintChild(args[1]);
+    } else if (command == QStringLiteral("help")) {
+        help();
+    } else if (command == QStringLiteral("memory")) {
+        memory();
+    } else {
+        return usage();
+    }
+    return 0;
+}

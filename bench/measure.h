@@ -1,0 +1,32 @@
+#pragma once
+
+// Measuring tools of the benchmark program: the time from a window's show to
+// its first finished paint, medians, and the process's resident memory.
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// Milliseconds from the start of `act` (which shows a window, or changes one)
+// to the end of the next paint of the widget named `widgetName`.
+//
+// A window paints itself and every dirty child, then flushes to the screen,
+// all within the one event that delivers the first paint; so a call queued
+// from that paint runs once the window stands painted on screen.
+double MillisToPaint(const QString &widgetName, const std::function<void()> &act);
+
+double Median(std::vector<double> samples);
+
+// VmRSS of this process, in MiB.
+double ResidentMiB();
+
+// The comparison window, named "Bare": one label and one box, with the frame,
+// size and font of the calculator window, so that only the calculator's own
+// work differs.
+QWidget *ShowBareWindow();
+
+// Runs the event loop until deferred deletes (closed windows) are done.
+void SettleEvents();
