@@ -53,6 +53,17 @@ public:
     }
 };
 
+// Decodes a picture on its first use; every later use shares that data.
+template <typename Picture>
+Picture shared(QHash<QString, Picture> &cache, std::string_view resource)
+{
+    const QString path = toQString(resource);
+    auto found = cache.constFind(path);
+    if (found == cache.cend())
+        found = cache.insert(path, Picture(path));
+    return *found;
+}
+
 QWidget *buildLabel(const ControlDefinition &control, QWidget &form)
 {
     auto *label = new QLabel(toQString(control.caption), &form);
@@ -124,31 +135,23 @@ QWidget *buildControl(const ControlDefinition &control, QWidget &form)
 QFont DefaultFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("NanumBarunGothic"), QStringLiteral("NanumGothic"), QStringLiteral("Malgun Gothic"),
-                      QStringLiteral("Gulim"), QStringLiteral("Apple SD Gothic Neo"),
-                      QStringLiteral("AppleGothic")});
+    // The Nanum faces come with Debian's fonts-nanum; NanumBarunGothic is the
+    // narrowest of them, closest to the faces the label sizes were made for.
+    font.setFamilies({QStringLiteral("NanumBarunGothic"), QStringLiteral("NanumGothic"),
+                      QStringLiteral("Malgun Gothic"), QStringLiteral("Gulim"),
+                      QStringLiteral("Apple SD Gothic Neo"), QStringLiteral("AppleGothic")});
     font.setPointSize(kDefaultPointSize);
     return font;
 }
 
 QPixmap SharedPicture(std::string_view resource)
 {
-    auto &pictures = PictureCache::instance().pictures;
-    const QString path = toQString(resource);
-    auto found = pictures.constFind(path);
-    if (found == pictures.cend())
-        found = pictures.insert(path, QPixmap(path));
-    return *found;
+    return shared(PictureCache::instance().pictures, resource);
 }
 
 QIcon SharedIcon(std::string_view resource)
 {
-    auto &icons = PictureCache::instance().icons;
-    const QString path = toQString(resource);
-    auto found = icons.constFind(path);
-    if (found == icons.cend())
-        found = icons.insert(path, QIcon(path));
-    return *found;
+    return shared(PictureCache::instance().icons, resource);
 }
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
@@ -210,8 +213,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
 Form::Form(const FormDefinition &definition)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
-      definition_(definition)
+                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(toQString(definition.name));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -57,11 +57,6 @@ public:
     // The Load event, raised by the runtime after the controls exist and
     // before the window first shows.
     virtual void load() {}
-
-    const FormDefinition &definition() const { return definition_; }
-
-private:
-    const FormDefinition &definition_;
 };
 
 // The control of a form by its name (a control that is no array element).

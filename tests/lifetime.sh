@@ -30,6 +30,8 @@ readonly tool_timeout=5      # seconds for one xdotool call, which may wait on t
 # After a close that must not end the process, it has this long to end anyway.
 readonly grace_ms=1500
 
+. "$(dirname "$0")/private_xserver.sh"
+
 for tool in Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (Debian packages: xvfb xdotool x11-utils)"; exit 1; }
 done
@@ -117,13 +119,7 @@ open_help() {
   fail "\"$help_title\" did not open"
 }
 
-exec 3>"$workdir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_until 10 test -s "$workdir/display" || { cat "$workdir/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$workdir/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_private_xserver || fail "no X server"
 
 "$program" >"$workdir/app.log" 2>&1 &
 app_pid=$!

@@ -3,7 +3,7 @@
 # gets it) and checks that the calculator window appears with its exact title.
 set -euo pipefail
 program=$1
-command -v Xvfb >/dev/null || { echo "Xvfb is missing (Debian package xvfb)"; exit 1; }
+. "$(dirname "$0")/private_xserver.sh"
 
 workdir=$(mktemp -d)
 cleanup() {
@@ -13,12 +13,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$workdir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$workdir/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_private_xserver
 
 "$program" >"$workdir/app.log" 2>&1 &
 app_pid=$!

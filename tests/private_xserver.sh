@@ -1,0 +1,15 @@
+# Sourced by the tests that run the real program on the xcb platform: starts
+# an X server (Xvfb) of the test's own and points DISPLAY at it. Needs
+# $workdir; leaves the server's pid in $xvfb_pid for the caller to end.
+start_private_xserver() {
+  command -v Xvfb >/dev/null || { echo "Xvfb is missing (Debian package xvfb)"; return 1; }
+  exec 3>"$workdir/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  local _
+  for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
+  [ -s "$workdir/display" ] || { echo "Xvfb did not start:"; cat "$workdir/xvfb.log"; return 1; }
+  export DISPLAY=":$(head -n1 "$workdir/display")"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
