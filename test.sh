@@ -10,15 +10,6 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
-# The same tests with AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer: any finding ends its test program with an error.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMORVESSA_SANITIZE=ON >/dev/null
-cmake --build build-asan --parallel "$jobs"
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
-
 # libFuzzer on box texts and key codes, from the seeds in tests/fuzz/corpus;
 # its new inputs stay in build-fuzz/corpus (README, "Fuzzing").
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
@@ -31,3 +22,12 @@ if ! build-fuzz/tests/fuzz/fuzz_captions -runs=200000 -max_total_time=300 \
   exit 1
 fi
 tail -n 1 build-fuzz/fuzz.log
+
+# The same tests with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer: any finding ends its test program with an error.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMORVESSA_SANITIZE=ON >/dev/null
+cmake --build build-asan --parallel "$jobs"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
