@@ -36,14 +36,6 @@ for tool in Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (Debian packages: xvfb xdotool x11-utils)"; exit 1; }
 done
 
-workdir=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$workdir"
-}
-trap cleanup EXIT
-
 # Reports on stderr, since some steps hand back a window id on stdout.
 fail() {
   {

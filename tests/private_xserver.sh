@@ -1,6 +1,15 @@
-# Sourced by the tests that run the real program on the xcb platform: starts
-# an X server (Xvfb) of the test's own and points DISPLAY at it. Needs
-# $workdir; leaves the server's pid in $xvfb_pid for the caller to end.
+# Sourced by the tests that run the real program on the xcb platform. Gives
+# the test a scratch folder ($workdir) and, with start_private_xserver, an X
+# server (Xvfb) of its own; on exit both go, with the program whose pid the
+# test leaves in $app_pid.
+workdir=$(mktemp -d)
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
 start_private_xserver() {
   command -v Xvfb >/dev/null || { echo "Xvfb is missing (Debian package xvfb)"; return 1; }
   exec 3>"$workdir/display"

@@ -5,14 +5,6 @@ set -euo pipefail
 program=$1
 . "$(dirname "$0")/private_xserver.sh"
 
-workdir=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$workdir"
-}
-trap cleanup EXIT
-
 start_private_xserver
 
 "$program" >"$workdir/app.log" 2>&1 &
