@@ -31,3 +31,19 @@ ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+# The Windows build (README, "Windows"), under Wine: the package a player
+# unpacks, made as windows.sh makes it, then the test configuration, which
+# carries the results probe, with every test that applies to Windows and
+# those of the package itself. The first run builds Qt for Windows (an hour
+# on 2 cores); later runs take it from the cache.
+deps_install_windows_build wine64 xvfb xdotool x11-utils
+package=$(./windows.sh)
+qt=$(scripts/windows/qt.sh)
+cmake -S . -B build-windows-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DMORVESSA_TEST_PROBE=ON -DMORVESSA_HOST_XCLOSE="$PWD/build/tests/help_xclose" \
+  -DMORVESSA_WINDOWS_PACKAGE="$package" >/dev/null
+cmake --build build-windows-test --parallel "$jobs"
+scripts/windows/with-wine.sh build-windows-test/wine \
+  ctest --test-dir build-windows-test --output-on-failure --parallel "$jobs"

@@ -1,12 +1,15 @@
 #include "forms.h"
 
 #include "keycodes.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <vector>
@@ -105,9 +108,48 @@ QWidget *buildTextBox(const ControlDefinition &control, QWidget &form)
     return box;
 }
 
+// A button whose caption line is taller than the room the style leaves inside
+// its border draws the caption centred in the part of the button that the
+// window shows, without that padding. Otherwise the style clips the caption:
+// in the Windows style the 17-pixel help button, cut off by the window's
+// bottom edge, lost the top of its glyphs.
+class CaptionFitStyle final : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (element != CE_PushButtonLabel || !button || !widget
+            || option->fontMetrics.height() <= option->rect.height()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QRect shown = widget->rect();
+        if (const QWidget *parent = widget->parentWidget())
+            shown &= QRect(-widget->pos(), parent->size());
+        QStyleOptionButton fitted = *button;
+        fitted.rect.setTop(shown.top());
+        fitted.rect.setBottom(shown.bottom());
+        QProxyStyle::drawControl(element, &fitted, painter, widget);
+    }
+
+    // One for the application, over its own style, going with it.
+    static QStyle *instance()
+    {
+        static QPointer<CaptionFitStyle> style;
+        if (!style) {
+            style = new CaptionFitStyle;
+            style->setParent(qApp);
+        }
+        return style;
+    }
+};
+
 QWidget *buildButton(const ControlDefinition &control, QWidget &form)
 {
     auto *button = new QPushButton(toQString(control.caption), &form);
+    button->setStyle(CaptionFitStyle::instance());
     // Enter and Space press the button that has the focus; no button is the
     // window's default, so Enter elsewhere presses nothing.
     button->setAutoDefault(true);
@@ -290,6 +332,7 @@ void CreateFormInstance(FormBuilder build, FormInstanceSlot &slot)
 void ShowNewForm(Form &form)
 {
     form.load();
+    PlaceAsNewSystemWindow(form);
     form.show();
 }
 

@@ -1,5 +1,5 @@
 # Installs the Debian packages the build needs, when any is missing.
-# Sourced by run.sh and test.sh; "$@" names extra packages.
+# Sourced by run.sh, test.sh and windows.sh; "$@" names extra packages.
 deps_install() {
   local wanted=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
                 libgl-dev fonts-nanum "$@")
@@ -15,4 +15,11 @@ deps_install() {
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The Windows build: MinGW-w64 with posix threads (which Qt needs), and what
+# building Qt from Debian's source package takes.
+deps_install_windows_build() {
+  deps_install g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools \
+    ninja-build dpkg-dev xz-utils "$@"
 }

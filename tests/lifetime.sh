@@ -22,8 +22,8 @@ readonly help_title="도움말"
 readonly help_button_x=290
 readonly help_button_y=543
 readonly poll_interval=0.05
-readonly window_timeout=15   # seconds for a window to appear or go
-readonly exit_timeout=15     # seconds for the process to end
+readonly window_timeout=60   # seconds for a window to appear or go (Wine under load is slow to start)
+readonly exit_timeout=30     # seconds for the process to end
 readonly click_timeout=3     # seconds for a click on the help button to show its window
 readonly click_attempts=5
 readonly tool_timeout=5      # seconds for one xdotool call, which may wait on the server
@@ -101,8 +101,12 @@ open_help() {
   local calculator=$1
   for _ in $(seq "$click_attempts"); do
     timeout "$tool_timeout" xdotool windowfocus --sync "$calculator" 2>/dev/null || true
+    # The pointer comes from elsewhere, as a hand's does: a pointer already
+    # resting on the spot (from an earlier test) gives Wine no motion to
+    # learn that it is over the new window.
     timeout "$tool_timeout" xdotool mousemove --window "$calculator" --sync \
-      "$help_button_x" "$help_button_y" click 1 || true
+      "$((help_button_x - 40))" "$((help_button_y - 40))" \
+      mousemove --window "$calculator" --sync "$help_button_x" "$help_button_y" click 1 || true
     if wait_until "$click_timeout" has_window "$help_title"; then
       window_titled "$help_title"
       return
@@ -113,8 +117,7 @@ open_help() {
 
 start_private_xserver || fail "no X server"
 
-"$program" >"$workdir/app.log" 2>&1 &
-app_pid=$!
+run_program "$program"
 calculator=$(await_window "$calculator_title")
 
 case $scenario in

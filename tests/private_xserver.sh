@@ -1,7 +1,13 @@
 # Sourced by the tests that run the real program on the xcb platform. Gives
 # the test a scratch folder ($workdir) and, with start_private_xserver, an X
 # server (Xvfb) of its own; on exit both go, with the program whose pid the
-# test leaves in $app_pid.
+# test leaves in $app_pid. run_program starts the program, under the
+# emulator that MORVESSA_EMULATOR names when it is set (Wine, for the Windows
+# build).
+#
+# Windows programs under Wine share one X display per Wine session, so there
+# MORVESSA_SHARED_DISPLAY names the display that the test run started, and
+# no private server is started.
 workdir=$(mktemp -d)
 cleanup() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
@@ -11,6 +17,11 @@ cleanup() {
 trap cleanup EXIT
 
 start_private_xserver() {
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  if [ -n "${MORVESSA_SHARED_DISPLAY:-}" ]; then
+    export DISPLAY=$MORVESSA_SHARED_DISPLAY
+    return 0
+  fi
   command -v Xvfb >/dev/null || { echo "Xvfb is missing (Debian package xvfb)"; return 1; }
   exec 3>"$workdir/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
@@ -20,5 +31,16 @@ start_private_xserver() {
   for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
   [ -s "$workdir/display" ] || { echo "Xvfb did not start:"; cat "$workdir/xvfb.log"; return 1; }
   export DISPLAY=":$(head -n1 "$workdir/display")"
-  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# Starts the program in the background, its output in $workdir/app.log.
+run_program() {
+  ${MORVESSA_EMULATOR:+"$MORVESSA_EMULATOR"} "$@" >"$workdir/app.log" 2>&1 &
+  app_pid=$!
+}
+
+# A path as the program sees it: Windows programs under Wine see the Unix
+# file system as drive Z:.
+program_path() {
+  if [ -n "${MORVESSA_EMULATOR:-}" ]; then echo "Z:$1"; else echo "$1"; fi
 }

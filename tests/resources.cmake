@@ -3,6 +3,12 @@
 
 cmake_path(SET morvessa_resource_dir NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../resources")
 
+# Only the Linux build installs a desktop entry and icon theme.
+set(morvessa_desktop_install OFF)
+if(UNIX AND NOT APPLE)
+    set(morvessa_desktop_install ON)
+endif()
+
 add_executable(tst_resources
     "${CMAKE_CURRENT_LIST_DIR}/tst_resources.cpp"
     "${CMAKE_CURRENT_LIST_DIR}/icondirectory.h")
@@ -11,14 +17,16 @@ target_compile_definitions(tst_resources PRIVATE
     MORVESSA_RESOURCE_DIR="${morvessa_resource_dir}"
     MORVESSA_RESOURCE_GENERATOR="$<TARGET_FILE:resource_generator>"
     MORVESSA_CMAKE_COMMAND="${CMAKE_COMMAND}"
-    MORVESSA_BUILD_DIR="${CMAKE_BINARY_DIR}")
+    MORVESSA_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    MORVESSA_DESKTOP_INSTALL=$<BOOL:${morvessa_desktop_install}>)
 # The test runs the generator to see that it still writes the committed files.
 add_dependencies(tst_resources resource_generator)
 add_test(NAME tst_resources COMMAND tst_resources)
-set_tests_properties(tst_resources PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+set_tests_properties(tst_resources PROPERTIES ENVIRONMENT "${MORVESSA_TEST_ENVIRONMENT}")
 
-# No Windows executable is built here, so the resource script is compiled on
-# its own with the MinGW resource compiler and the result is taken apart.
+# The resource script compiled on its own with the MinGW resource compiler,
+# and the result taken apart; the Windows build also takes apart the
+# executable's own resources (windows.cmake).
 find_program(MORVESSA_WINDRES x86_64-w64-mingw32-windres)
 find_program(MORVESSA_C_PREPROCESSOR cpp)
 set(morvessa_compiled_resources "${CMAKE_CURRENT_BINARY_DIR}/morvessa.res")
@@ -38,7 +46,7 @@ target_compile_definitions(tst_winres PRIVATE
 add_test(NAME tst_winres COMMAND tst_winres)
 set_tests_properties(tst_winres PROPERTIES
     FIXTURES_REQUIRED windows_resources
-    ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    ENVIRONMENT "${MORVESSA_TEST_ENVIRONMENT}")
 
 if(NOT MORVESSA_WINDRES OR NOT MORVESSA_C_PREPROCESSOR)
     message(WARNING "x86_64-w64-mingw32-windres or cpp not found (Debian: binutils-mingw-w64-x86-64, cpp):"

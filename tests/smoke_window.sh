@@ -7,9 +7,8 @@ program=$1
 
 start_private_xserver
 
-"$program" >"$workdir/app.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 100); do
+run_program "$program"
+for _ in $(seq 300); do # Wine takes a few seconds to start a program
   if xwininfo -root -tree 2>/dev/null | grep -q '"Quorvel Vol. 1.3": ('; then
     echo "window \"Quorvel Vol. 1.3\" is up"
     exit 0

@@ -1,6 +1,7 @@
 // The calculator window as a user meets it: its layout, its first show, the
 // focus order, and "계산" filling the fourteen result labels.
 
+#include "captionink.h"
 #include "form2.h"
 #include "healing.h"
 
@@ -102,6 +103,8 @@ private slots:
     void stackingOrder();
     void firstShow();
     void captionsHaveTheirGlyphs();
+    void buttonsShowWholeCaptions_data();
+    void buttonsShowWholeCaptions();
     void tabCyclesTheFourControls();
     void noButtonIsDefault();
 
@@ -148,6 +151,28 @@ void TestCalculatorWindow::typeInto(const char *name, const QString &text)
 void TestCalculatorWindow::clickCalculate()
 {
     QTest::mouseClick(FormControl<QPushButton>(*form_, "Co1"), Qt::LeftButton);
+}
+
+void TestCalculatorWindow::buttonsShowWholeCaptions_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("계산") << "Co1";
+    // 17 pixels high and cut off by the window's bottom edge.
+    QTest::newRow("도움말") << "Command1";
+}
+
+void TestCalculatorWindow::buttonsShowWholeCaptions()
+{
+    QFETCH(QString, button);
+    const auto *control = FormControl<QPushButton>(*form_, button.toStdString());
+    QVERIFY(control);
+    const QSize free = freeCaptionInk(*control);
+    QVERIFY(!free.isEmpty());
+    const QRect shown = shownCaptionInk(*form_, *control);
+    QVERIFY2(shown.height() >= free.height() - 1 && shown.width() >= free.width() - 1,
+             qPrintable(QStringLiteral("the caption shows %1 x %2 pixels of its %3 x %4")
+                            .arg(shown.width()).arg(shown.height())
+                            .arg(free.width()).arg(free.height())));
 }
 
 void TestCalculatorWindow::frame()

@@ -934,6 +934,8 @@ void ResourceFilesTest::installPutsDesktopFiles()
 {
     QFETCH(QString, installed);
     QFETCH(QString, source);
+    if (!MORVESSA_DESKTOP_INSTALL)
+        QSKIP("only the Linux build installs a desktop entry and icon theme");
     QTemporaryDir prefix;
     QVERIFY(prefix.isValid());
     QProcess install;

@@ -1,6 +1,9 @@
-// Takes apart the compiled Windows resources (.res) of the executable: its
-// icon group and images, taken unchanged from icon.ico, and its Korean
-// version information. Nothing else may be in there.
+// Takes apart the Windows resources of the executable: its icon group and
+// images, taken unchanged from icon.ico, and its Korean version information.
+// Nothing else may be in there. The resources are read either from the
+// compiled resource script (.res) or from a Windows executable itself (the
+// resource section of the PE file); MORVESSA_RESOURCES_FILE names another
+// file to read than the one the build names.
 
 #include "icondirectory.h"
 
@@ -12,7 +15,13 @@
 
 namespace {
 
-const QString CompiledResources = QStringLiteral(MORVESSA_COMPILED_RESOURCES);
+QString resourcesFile()
+{
+    const QString chosen = qEnvironmentVariable("MORVESSA_RESOURCES_FILE");
+    return chosen.isEmpty() ? QStringLiteral(MORVESSA_COMPILED_RESOURCES) : chosen;
+}
+
+const QString ResourcesFile = resourcesFile();
 const QString IconFile = QStringLiteral(MORVESSA_ICON_FILE);
 
 constexpr int RtIcon = 3;
@@ -28,6 +37,7 @@ constexpr int HeaderSize = 32;         // with numeric type and name
 constexpr int GroupHeaderSize = 6;
 constexpr int GroupEntrySize = 14;
 constexpr int FixedFileInfoSize = 52;
+constexpr int SubsystemWindowsGui = 2;
 
 QByteArray readFile(const QString &path)
 {
@@ -95,9 +105,170 @@ std::optional<QList<Resource>> readResources(const QByteArray &bytes)
     return resources;
 }
 
+// --- The resource section of a PE file (a Windows executable) ---------------
+
+bool isExecutable(const QByteArray &bytes) { return bytes.startsWith("MZ"); }
+
+struct Section
+{
+    quint32 virtualAddress = 0;
+    quint32 virtualSize = 0;
+    quint32 rawSize = 0;
+    quint32 rawOffset = 0;
+};
+
+struct PeHeaders
+{
+    quint16 subsystem = 0;
+    quint32 resourceRva = 0;
+    quint32 resourceSize = 0;
+    QList<Section> sections;
+};
+
+std::optional<PeHeaders> readPeHeaders(const QByteArray &bytes)
+{
+    constexpr qsizetype CoffHeaderSize = 20;
+    constexpr quint16 Pe32Plus = 0x20b;
+    constexpr qsizetype SectionHeaderSize = 40;
+    constexpr int ResourceDirectory = 2;
+    if (!isExecutable(bytes) || bytes.size() < 0x40)
+        return std::nullopt;
+    const qsizetype pe = readU32(bytes, 0x3c);
+    if (pe + 4 + CoffHeaderSize > bytes.size() || bytes.mid(pe, 4) != QByteArray("PE\0\0", 4))
+        return std::nullopt;
+    const qsizetype coff = pe + 4;
+    const int sectionCount = readU16(bytes, coff + 2);
+    const qsizetype optionalSize = readU16(bytes, coff + 16);
+    const qsizetype optional = coff + CoffHeaderSize;
+    if (optional + optionalSize > bytes.size() || optionalSize < 112 + 8 * (ResourceDirectory + 1)
+        || readU16(bytes, optional) != Pe32Plus)
+        return std::nullopt;
+    PeHeaders headers;
+    headers.subsystem = readU16(bytes, optional + 68);
+    if (readU32(bytes, optional + 108) <= quint32(ResourceDirectory))
+        return std::nullopt;
+    headers.resourceRva = readU32(bytes, optional + 112 + 8 * ResourceDirectory);
+    headers.resourceSize = readU32(bytes, optional + 112 + 8 * ResourceDirectory + 4);
+    const qsizetype table = optional + optionalSize;
+    if (table + sectionCount * SectionHeaderSize > bytes.size())
+        return std::nullopt;
+    for (int i = 0; i < sectionCount; ++i) {
+        const qsizetype at = table + i * SectionHeaderSize;
+        headers.sections.append({readU32(bytes, at + 12), readU32(bytes, at + 8),
+                                 readU32(bytes, at + 16), readU32(bytes, at + 20)});
+    }
+    return headers;
+}
+
+// The file offset of `size` bytes at a virtual address, if they lie in a section.
+std::optional<qsizetype> fileOffset(const PeHeaders &headers, quint32 rva, quint32 size,
+                                    qsizetype fileSize)
+{
+    for (const Section &section : headers.sections) {
+        const quint64 end = quint64(rva) + size;
+        if (rva >= section.virtualAddress
+            && end <= quint64(section.virtualAddress) + std::min(section.rawSize, section.virtualSize)) {
+            const qsizetype at = section.rawOffset + (rva - section.virtualAddress);
+            if (at + qsizetype(size) <= fileSize)
+                return at;
+        }
+    }
+    return std::nullopt;
+}
+
+// The entries of one resource directory: (id, offset) pairs. The offset's top
+// bit marks a subdirectory; named entries (the top bit of the id) keep it too.
+std::optional<QList<std::pair<quint32, quint32>>> readDirectory(const QByteArray &bytes,
+                                                                 qsizetype section,
+                                                                 qsizetype sectionSize,
+                                                                 quint32 offset)
+{
+    constexpr qsizetype DirectorySize = 16;
+    constexpr qsizetype EntrySize = 8;
+    if (offset + DirectorySize > sectionSize)
+        return std::nullopt;
+    const qsizetype at = section + offset;
+    const int count = readU16(bytes, at + 12) + readU16(bytes, at + 14);
+    if (offset + DirectorySize + count * EntrySize > sectionSize)
+        return std::nullopt;
+    QList<std::pair<quint32, quint32>> entries;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = at + DirectorySize + i * EntrySize;
+        entries.append({readU32(bytes, entry), readU32(bytes, entry + 4)});
+    }
+    return entries;
+}
+
+// Every resource of the executable (type, name, language, data), or nothing
+// when its resource section does not parse. A named type or name (not an
+// ordinal) is kept as -1.
+std::optional<QList<Resource>> readExecutableResources(const QByteArray &bytes)
+{
+    constexpr quint32 Subdirectory = 0x80000000u;
+    constexpr qsizetype DataEntrySize = 16;
+    const std::optional<PeHeaders> headers = readPeHeaders(bytes);
+    if (!headers || headers->resourceRva == 0)
+        return std::nullopt;
+    const std::optional<qsizetype> section =
+        fileOffset(*headers, headers->resourceRva, headers->resourceSize, bytes.size());
+    if (!section)
+        return std::nullopt;
+    const qsizetype size = headers->resourceSize;
+    const auto ordinal = [](quint32 id) { return id & Subdirectory ? -1 : int(id); };
+
+    QList<Resource> resources;
+    const auto types = readDirectory(bytes, *section, size, 0);
+    if (!types)
+        return std::nullopt;
+    for (const auto &[type, typeOffset] : *types) {
+        const auto names = (typeOffset & Subdirectory)
+            ? readDirectory(bytes, *section, size, typeOffset & ~Subdirectory) : std::nullopt;
+        if (!names)
+            return std::nullopt;
+        for (const auto &[name, nameOffset] : *names) {
+            const auto languages = (nameOffset & Subdirectory)
+                ? readDirectory(bytes, *section, size, nameOffset & ~Subdirectory) : std::nullopt;
+            if (!languages)
+                return std::nullopt;
+            for (const auto &[language, dataOffset] : *languages) {
+                if ((dataOffset & Subdirectory) || dataOffset + DataEntrySize > size)
+                    return std::nullopt;
+                const qsizetype entry = *section + dataOffset;
+                const quint32 dataRva = readU32(bytes, entry);
+                const quint32 dataSize = readU32(bytes, entry + 4);
+                const auto data = fileOffset(*headers, dataRva, dataSize, bytes.size());
+                if (!data)
+                    return std::nullopt;
+                Resource r;
+                r.type = ordinal(type);
+                r.name = ordinal(name);
+                r.language = quint16(language);
+                r.dataSize = dataSize;
+                r.data = bytes.mid(*data, dataSize);
+                resources.append(r);
+            }
+        }
+    }
+    return resources;
+}
+
+// --- Either source --------------------------------------------------------
+
+std::optional<QList<Resource>> readAnyResources(const QByteArray &bytes)
+{
+    return isExecutable(bytes) ? readExecutableResources(bytes) : readResources(bytes);
+}
+
+bool readingExecutable() { return isExecutable(readFile(ResourcesFile).left(2)); }
+
+// The resources proper: a .res file opens with an empty record that only
+// marks the format.
 QList<Resource> compiledResources()
 {
-    return readResources(readFile(CompiledResources)).value_or(QList<Resource>());
+    QList<Resource> resources = readAnyResources(readFile(ResourcesFile)).value_or(QList<Resource>());
+    if (!readingExecutable() && !resources.isEmpty())
+        resources.removeFirst();
+    return resources;
 }
 
 std::optional<Resource> findResource(int type, int name)
@@ -187,6 +358,7 @@ private slots:
     void initTestCase();
     void startsWithEmptyRecord();
     void holdsExactlyIconsAndVersion();
+    void executableIsWindowsProgram();
     void languages_data();
     void languages();
     void groupHeader();
@@ -204,14 +376,17 @@ private slots:
 
 void WindowsResourcesTest::initTestCase()
 {
-    QVERIFY2(QFile::exists(CompiledResources), qPrintable(CompiledResources));
-    QVERIFY2(readResources(readFile(CompiledResources)).has_value(), "the .res file does not parse");
+    qInfo("reading %s", qPrintable(ResourcesFile));
+    QVERIFY2(QFile::exists(ResourcesFile), qPrintable(ResourcesFile));
+    QVERIFY2(readAnyResources(readFile(ResourcesFile)).has_value(), "the resources do not parse");
     QCOMPARE(readIconDirectory(readFile(IconFile)).size(), IconCount);
 }
 
 void WindowsResourcesTest::startsWithEmptyRecord()
 {
-    const QList<Resource> resources = compiledResources();
+    if (readingExecutable())
+        QSKIP("only a .res file has the empty first record");
+    const QList<Resource> resources = readResources(readFile(ResourcesFile)).value_or(QList<Resource>());
     QVERIFY(!resources.isEmpty());
     const Resource &first = resources.first();
     QCOMPARE(first.dataSize, 0u);
@@ -228,7 +403,7 @@ void WindowsResourcesTest::startsWithEmptyRecord()
 void WindowsResourcesTest::holdsExactlyIconsAndVersion()
 {
     QList<std::pair<int, int>> found;
-    for (const Resource &r : compiledResources().mid(1))
+    for (const Resource &r : compiledResources())
         found.append({ r.type, r.name });
     std::sort(found.begin(), found.end());
 
@@ -238,6 +413,16 @@ void WindowsResourcesTest::holdsExactlyIconsAndVersion()
     expected.append({ RtGroupIcon, GroupIconId });
     expected.append({ RtVersion, VersionId });
     QCOMPARE(found, expected);
+}
+
+// Started from Explorer, a console program would open a console window too.
+void WindowsResourcesTest::executableIsWindowsProgram()
+{
+    if (!readingExecutable())
+        QSKIP("a .res file names no subsystem");
+    const std::optional<PeHeaders> headers = readPeHeaders(readFile(ResourcesFile));
+    QVERIFY(headers);
+    QCOMPARE(int(headers->subsystem), SubsystemWindowsGui);
 }
 
 void WindowsResourcesTest::languages_data()

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs a command (the Windows tests) with one Wine session ready for it: a
+# fresh Wine prefix in the given folder, its wineserver started and kept
+# running for the whole command, and one X server (Xvfb) that every Windows
+# program of the session uses. Everything goes again when the command ends.
+#
+# Usage: with-wine.sh PREFIX_FOLDER COMMAND [ARGS...]
+set -euo pipefail
+prefix=$1
+shift
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+rm -rf "$prefix"
+mkdir -p "$prefix"
+export WINEPREFIX=$prefix WINEDEBUG=-all
+unset WAYLAND_DISPLAY
+
+xvfb_pid=
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+exec 3>"$prefix/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$prefix/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$prefix/display" ] && break; sleep 0.1; done
+[ -s "$prefix/display" ] || { echo "Xvfb did not start:"; cat "$prefix/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$prefix/display")"
+export MORVESSA_SHARED_DISPLAY=$DISPLAY
+
+# A persistent wineserver, started before anything else and away from the
+# caller's output: the first program would otherwise start one that holds
+# the caller's pipes open after the tests.
+"$wineserver" -p </dev/null >/dev/null 2>&1
+# The prefix is made without Wine's .NET and HTML engines, which it would
+# offer to download.
+WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot --init </dev/null >"$prefix/wineboot.log" 2>&1
+
+"$@"
