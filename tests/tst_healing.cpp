@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <cmath>
+
+using healing::Box;
 using healing::Status;
 
 namespace {
@@ -31,6 +34,8 @@ private slots:
     void weaponFactorMultipliesBeforeTheScale();
     void badInput_data();
     void badInput();
+    void tooLargeBy_data();
+    void tooLargeBy();
 };
 
 void TestHealing::workedExampleValues()
@@ -80,6 +85,22 @@ void TestHealing::captions_data()
     QTest::newRow("leading zeros") << "0001995" << "0001003"
                                    << Captions{"4466", "4639", "4873", "5279", "5686", "5062", "5484",
                                                "5906", "5250", "5688", "6126", "5439", "5898", "6346"};
+    QTest::newRow("line breaks and no-break spaces around")
+        << "1995\r\n" << QString::fromUtf16(u"\u00A01003\n")
+        << Captions{"4466", "4639", "4873", "5279", "5686", "5062", "5484",
+                    "5906", "5250", "5688", "6126", "5439", "5898", "6346"};
+    // Too small for a float on the way to the label (and, 1e-400, for a
+    // double): zero.
+    QTest::newRow("tiny values show as zero")
+        << "1e-50" << "0"
+        << Captions{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    QTest::newRow("tiny negative values show as zero")
+        << "-1e-50" << "-1e-400"
+        << Captions{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    // 7 × 1.091 = 7.637, × 1.182 = 8.274, × 1.183 = 8.281, × 1.273 = 8.911.
+    QTest::newRow("weapon too small for a double")
+        << "7" << "1e-400"
+        << Captions{"7", "7", "8", "8", "9", "8", "8", "9", "8", "8", "9", "8", "8", "9"};
 }
 
 void TestHealing::captions()
@@ -115,16 +136,22 @@ void TestHealing::badInput_data()
     QTest::addColumn<QString>("t1");
     QTest::addColumn<QString>("t2");
     QTest::addColumn<Status>("expected");
-    QTest::newRow("first box empty") << "" << "1003" << Status::T1NotNumber;
-    QTest::newRow("second box empty") << "1995" << "" << Status::T2NotNumber;
-    QTest::newRow("both empty: the first is named") << "" << "" << Status::T1NotNumber;
-    QTest::newRow("pasted words") << "1995" << "abc" << Status::T2NotNumber;
-    QTest::newRow("pasted separator") << "1,995" << "1003" << Status::T1NotNumber;
-    QTest::newRow("beyond a double") << "1e400" << "0" << Status::T1NotNumber;
-    QTest::newRow("overflow in the scale") << "0" << "1e308" << Status::OutOfRange;
-    QTest::newRow("overflow in the sum") << "1.7e308" << "1e308" << Status::OutOfRange;
+    QTest::addColumn<Box>("toCorrect");
+    QTest::newRow("first box empty") << "" << "1003" << Status::T1NotNumber << Box::T1;
+    QTest::newRow("second box empty") << "1995" << "" << Status::T2NotNumber << Box::T2;
+    QTest::newRow("both empty: the first is named") << "" << "" << Status::T1NotNumber << Box::T1;
+    QTest::newRow("pasted words") << "1995" << "abc" << Status::T2NotNumber << Box::T2;
+    QTest::newRow("pasted separator") << "1,995" << "1003" << Status::T1NotNumber << Box::T1;
+    QTest::newRow("line break inside") << "1995" << "10\n03" << Status::T2NotNumber << Box::T2;
+    QTest::newRow("beyond a double") << "1e400" << "0" << Status::T1NotNumber << Box::T1;
+    QTest::newRow("overflow in the scale") << "0" << "1e308" << Status::OutOfRange << Box::T2;
+    // 1.7e308 against 1e308 × 1.21 × 2.464 = 2.98e308 (beyond a double):
+    // the weapon's share is the larger.
+    QTest::newRow("overflow in the sum") << "1.7e308" << "1e308" << Status::OutOfRange << Box::T2;
     // 3e38 fits a float, but × 1.273 does not.
-    QTest::newRow("beyond a float") << "3e38" << "0" << Status::OutOfRange;
+    QTest::newRow("beyond a float") << "3e38" << "0" << Status::OutOfRange << Box::T1;
+    QTest::newRow("beyond a float from the weapon") << "1995\n" << "1e38" << Status::OutOfRange
+                                                    << Box::T2;
 }
 
 void TestHealing::badInput()
@@ -132,7 +159,41 @@ void TestHealing::badInput()
     QFETCH(QString, t1);
     QFETCH(QString, t2);
     QFETCH(Status, expected);
-    QCOMPARE(healing::Compute(t1, t2).status, expected);
+    QFETCH(Box, toCorrect);
+    const healing::Result result = healing::Compute(t1, t2);
+    QCOMPARE(result.status, expected);
+    QCOMPARE(result.toCorrect, toCorrect);
+}
+
+void TestHealing::tooLargeBy_data()
+{
+    QTest::addColumn<double>("t1");
+    QTest::addColumn<double>("t2");
+    QTest::addColumn<Box>("expected");
+    // (1e30 × 1.21) × 2.464, each rounded to double, is the double nearest
+    // to 2.98144e30.
+    constexpr double share = 2.98144e30;
+    QTest::newRow("weapon only") << 0.0 << 1e30 << Box::T2;
+    QTest::newRow("skill only") << 1e30 << 0.0 << Box::T1;
+    QTest::newRow("tie: the first box") << share << 1e30 << Box::T1;
+    QTest::newRow("tie, negative skill") << -share << 1e30 << Box::T1;
+    QTest::newRow("tie, negative weapon") << share << -1e30 << Box::T1;
+    QTest::newRow("one step below the tie") << std::nextafter(share, 0.0) << 1e30 << Box::T2;
+    QTest::newRow("one step above the tie") << std::nextafter(share, 1e31) << 1e30 << Box::T1;
+    // 3.4e29 × 1.21 × 2.464 = 1.0137e30: the 21% option tips it to the weapon
+    // (3.4e29 × 2.464 alone is only 8.4e29).
+    QTest::newRow("weapon with its 21% share") << 1e30 << 3.4e29 << Box::T2;
+    QTest::newRow("weapon just short") << 1e30 << 3.3e29 << Box::T1;
+    QTest::newRow("the sizes, not the signs") << -1e30 << 3.3e29 << Box::T1;
+    QTest::newRow("worked example") << 1995.0 << 1003.0 << Box::T2;
+}
+
+void TestHealing::tooLargeBy()
+{
+    QFETCH(double, t1);
+    QFETCH(double, t2);
+    QFETCH(Box, expected);
+    QCOMPARE(healing::TooLargeBy(t1, t2), expected);
 }
 
 QTEST_GUILESS_MAIN(TestHealing)
