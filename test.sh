@@ -10,6 +10,15 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
+# The computation's tests once more with FMA code generation, where the CPU
+# has it: with contraction off, every value must stay what separate roundings
+# give (tst_healing checks inputs that fusing would change).
+if grep -qw fma /proc/cpuinfo; then
+  cmake -S . -B build-fma -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-mfma >/dev/null
+  cmake --build build-fma --parallel "$jobs" --target tst_healing tst_conversions
+  ctest --test-dir build-fma --output-on-failure -R '^tst_(healing|conversions)$'
+fi
+
 # libFuzzer on box texts and key codes, from the seeds in tests/fuzz/corpus;
 # its new inputs stay in build-fuzz/corpus (README, "Fuzzing").
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \

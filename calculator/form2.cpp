@@ -168,10 +168,7 @@ void Form2::co1Click()
     // the new input, and a number cut off at the label's edge would be wrong.
     for (const std::size_t row : rows())
         resultLabel(row)->clear();
-    if (result.status == healing::Status::T1NotNumber)
-        t1->setFocus();
-    else if (result.status == healing::Status::T2NotNumber)
-        t2->setFocus();
+    (result.toCorrect == healing::Box::T1 ? t1 : t2)->setFocus();
 }
 
 void Form2::command1Click()

@@ -59,11 +59,22 @@ enum class Status {
     OutOfRange,   // a value overflows a double, or a caption's float
 };
 
+enum class Box { T1, T2 };
+
 struct Result
 {
     Status status;
     std::array<double, kCaseCount> values; // meaningful only with Status::Ok
+    // The box to correct when there is no result to show: the one without a
+    // number, or, where the results are too large (OutOfRange, or Ok values
+    // too wide for the window), TooLargeBy of the two numbers.
+    Box toCorrect;
 };
+
+// Which box makes the results too large: the one with the larger share of
+// the largest case, "21% + 27.3%", whose weapon part is |t2| × 1.21 × 2.464;
+// the first box on a tie. The factor 1.273 scales both shares alike.
+Box TooLargeBy(double t1, double t2);
 
 // Reads both box texts and computes every case. Ok means every value is
 // finite and its caption text reads back as a float.

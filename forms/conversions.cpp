@@ -1,9 +1,11 @@
 #include "conversions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -12,20 +14,17 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Checks the accepted grammar and copies the number into `out` as plain
 // ASCII without a leading "+", ready for std::from_chars (which takes no
-// "+", no blanks, and would take "inf", "nan" and friends that we refuse).
+// "+", no white space, and would take "inf", "nan" and friends that we refuse).
 bool normalizeNumber(QStringView text, std::string &out)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && (text[first] == u' ' || text[first] == u'\t'))
-        ++first;
-    while (last > first && (text[last - 1] == u' ' || text[last - 1] == u'\t'))
-        --last;
+    // trimmed() drops what QChar::isSpace calls space, which is Unicode's
+    // White_Space: "\t", "\n", "\r", U+00A0, U+2028, U+3000 and the rest.
+    const QStringView number = text.trimmed();
 
     out.clear();
-    out.reserve(static_cast<std::size_t>(last - first));
-    for (qsizetype i = first; i < last; ++i) {
-        const char16_t c = text[i].unicode();
+    out.reserve(static_cast<std::size_t>(number.size()));
+    for (const QChar qc : number) {
+        const char16_t c = qc.unicode();
         if (c > 0x7f)
             return false;
         out.push_back(static_cast<char>(c));
@@ -60,6 +59,45 @@ bool normalizeNumber(QStringView text, std::string &out)
     return i == out.size();
 }
 
+// Whether a number of the accepted grammar is below one in magnitude (and not
+// zero), judged from its digits and exponent alone. Huge exponents saturate.
+bool belowOne(std::string_view number)
+{
+    constexpr long long kSaturated = 1'000'000'000;
+    std::size_t i = number.front() == '-' ? 1 : 0;
+    // The power of ten of the first digit that is not zero.
+    long long leading = 0;
+    bool found = false;
+    for (; i < number.size() && isDigit(number[i]); ++i) {
+        if (found)
+            ++leading;
+        else if (number[i] != '0')
+            found = true;
+    }
+    if (i < number.size() && number[i] == '.') {
+        for (++i; i < number.size() && isDigit(number[i]); ++i) {
+            if (!found) {
+                --leading;
+                found = number[i] != '0';
+            }
+        }
+    }
+    if (!found)
+        return false;
+    long long exponent = 0;
+    if (i < number.size()) {
+        ++i; // "e" or "E"
+        const bool negative = number[i] == '-';
+        if (number[i] == '-' || number[i] == '+')
+            ++i;
+        for (; i < number.size(); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), kSaturated);
+        if (negative)
+            exponent = -exponent;
+    }
+    return leading + exponent < 0;
+}
+
 template <typename Number>
 std::optional<Number> textToNumber(QStringView text)
 {
@@ -68,7 +106,15 @@ std::optional<Number> textToNumber(QStringView text)
         return std::nullopt;
     Number value{};
     const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (ec != std::errc{} || end != ascii.data() + ascii.size())
+    if (end != ascii.data() + ascii.size())
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range && belowOne(ascii)) {
+        // std::from_chars says "out of range" for a value that rounds to zero
+        // as well as for one too large; the first is zero to the type, with
+        // its sign.
+        return ascii.front() == '-' ? -Number{0} : Number{0};
+    }
+    if (ec != std::errc{})
         return std::nullopt;
     return value;
 }

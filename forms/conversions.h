@@ -9,14 +9,17 @@
 
 #include <optional>
 
-// Reads a decimal number: optional surrounding blanks, an optional sign,
-// digits with an optional "." fraction, an optional exponent. Anything else
-// (separators, letters, "inf", "nan", hex, empty text) and values beyond the
-// range of a double give no value.
+// Reads a decimal number: an optional sign, digits with an optional "."
+// fraction, an optional exponent, with any white space around it (Unicode's:
+// blanks, tabs, line breaks, no-break spaces), as a number copied from a
+// spreadsheet, a terminal or a web page comes. Anything else (white space
+// inside the number, separators, letters, "inf", "nan", hex, empty text) and
+// values beyond the range of a double give no value. A value too small for a
+// double reads as the nearest one it holds: a subnormal, or zero.
 std::optional<double> TextToDouble(QStringView text);
 
-// As TextToDouble, for single precision: values beyond the range of a float
-// give no value.
+// As TextToDouble, for single precision: only values beyond the range of a
+// float (about 3.4e38) give no value; tiny ones read as a subnormal or zero.
 std::optional<float> TextToSingle(QStringView text);
 
 // The shortest text that TextToDouble reads back as the same double.

@@ -113,10 +113,13 @@ private slots:
     void secondClickReplacesEveryCaption();
     void badInputShowsNoResult_data();
     void badInputShowsNoResult();
+    void pastedNumbers_data();
+    void pastedNumbers();
     void goodInputAfterBadFillsAgain();
 
 private:
     void typeInto(const char *box, const QString &text);
+    void pasteInto(const char *box, const QString &text);
     void clickCalculate();
     QLineEdit *box(const char *name) const { return FormControl<QLineEdit>(*form_, name); }
 
@@ -146,6 +149,17 @@ void TestCalculatorWindow::typeInto(const char *name, const QString &text)
     target->selectAll();
     QTest::keyClick(target, Qt::Key_Backspace);
     QTest::keyClicks(target, text);
+}
+
+// Text that is not typed reaches a box by pasting.
+void TestCalculatorWindow::pasteInto(const char *name, const QString &text)
+{
+    box(name)->selectAll();
+    QApplication::clipboard()->setText(text);
+    box(name)->paste();
+    if (text.isEmpty())
+        box(name)->clear();
+    QCOMPARE(box(name)->text(), text);
 }
 
 void TestCalculatorWindow::clickCalculate()
@@ -390,16 +404,16 @@ void TestCalculatorWindow::badInputShowsNoResult_data()
 {
     QTest::addColumn<QString>("t1");
     QTest::addColumn<QString>("t2");
-    QTest::addColumn<QString>("focus"); // the box to correct, or "" where both are numbers
+    QTest::addColumn<QString>("focus"); // the box to correct
     QTest::newRow("first box empty") << "" << "1003" << "T1";
     QTest::newRow("second box empty") << "1995" << "" << "T2";
     QTest::newRow("both empty") << "" << "" << "T1";
     QTest::newRow("pasted words") << "1995" << "abc" << "T2";
     QTest::newRow("pasted separator in both") << "1,995" << "1,003" << "T1";
-    QTest::newRow("pasted overflow") << "0" << "1e308" << "";
-    QTest::newRow("beyond a float") << "3e38" << "0" << "";
-    // A float holds it, but its 30 digits do not fit the result label.
-    QTest::newRow("too many digits") << "1e30" << "0" << "";
+    QTest::newRow("pasted overflow") << "0" << "1e308" << "T2";
+    QTest::newRow("beyond a float") << "3e38" << "0" << "T1";
+    // A float holds it, but its 31 digits do not fit the result label.
+    QTest::newRow("too many digits") << "1e30" << "0" << "T1";
 }
 
 void TestCalculatorWindow::badInputShowsNoResult()
@@ -413,24 +427,86 @@ void TestCalculatorWindow::badInputShowsNoResult()
     clickCalculate();
     QCOMPARE(resultTexts(*form_).first(), QStringLiteral("4466"));
 
-    // Text that is not typed reaches a box by pasting.
-    for (const auto &[name, text] : {std::pair{"T1", t1}, std::pair{"T2", t2}}) {
-        box(name)->selectAll();
-        QApplication::clipboard()->setText(text);
-        box(name)->paste();
-        if (text.isEmpty())
-            box(name)->clear();
-        QCOMPARE(box(name)->text(), text);
-    }
-    auto *calculate = FormControl<QPushButton>(*form_, "Co1");
-    calculate->setFocus();
+    pasteInto("T1", t1);
+    pasteInto("T2", t2);
+    FormControl<QPushButton>(*form_, "Co1")->setFocus();
     clickCalculate();
 
     for (const QString &text : resultTexts(*form_))
         QVERIFY2(text.isEmpty(), qPrintable(text));
-    QWidget *expectedFocus = focus.isEmpty() ? static_cast<QWidget *>(calculate) : box(qPrintable(focus));
-    QCOMPARE(QApplication::focusWidget(), expectedFocus);
+    QCOMPARE(QApplication::focusWidget(), box(qPrintable(focus)));
     QVERIFY(form_->isVisible());
+}
+
+void TestCalculatorWindow::pastedNumbers_data()
+{
+    QTest::addColumn<QString>("t1");
+    QTest::addColumn<QString>("t2");
+    QTest::addColumn<QStringList>("captions"); // none where there is no result
+    QTest::addColumn<QString>("focus");        // where the cursor is after the click
+
+    const QStringList workedExample{"4466", "4639", "4873", "5279", "5686", "5062", "5484",
+                                    "5906", "5250", "5688", "6126", "5439", "5898", "6346"};
+    const QStringList zeros(14, QStringLiteral("0"));
+    const QStringList none;
+
+    // Copied from a spreadsheet cell, a terminal line or a web page.
+    QTest::newRow("line feed after") << "1995\n" << "1003" << workedExample << "Co1";
+    QTest::newRow("CR LF after both") << "1995\r\n" << "1003\r\n" << workedExample << "Co1";
+    QTest::newRow("no-break spaces")
+        << QString::fromUtf16(u"\u00A01995") << QString::fromUtf16(u"1003\u00A0")
+        << workedExample << "Co1";
+    QTest::newRow("tabs") << "\t1995\t" << "\t1003" << workedExample << "Co1";
+    QTest::newRow("ideographic space") << QString::fromUtf16(u"1995\u3000") << "1003"
+                                       << workedExample << "Co1";
+    QTest::newRow("blank inside refused") << "19 95" << "1003" << none << "T1";
+    QTest::newRow("line break inside refused") << "1995" << "10\n03" << none << "T2";
+    QTest::newRow("no-break space inside refused")
+        << "1995" << QString::fromUtf16(u"1\u00A0003") << none << "T2";
+
+    // Too small for a float on the way to the label, or for a double.
+    QTest::newRow("too small for a float") << "1e-50" << "0" << zeros << "Co1";
+    QTest::newRow("too small for a double") << "1e-400" << "-1e-400" << zeros << "Co1";
+    QTest::newRow("a float subnormal") << "1e-40" << "1e-41" << zeros << "Co1";
+    // 7 × 1.091 = 7.637, × 1.182 = 8.274, × 1.183 = 8.281, × 1.273 = 8.911.
+    QTest::newRow("weapon too small for a double")
+        << "7" << "1e-400"
+        << QStringList{"7", "7", "8", "8", "9", "8", "8", "9", "8", "8", "9", "8", "8", "9"}
+        << "Co1";
+
+    // Too large to show: the cursor goes to the box with the larger share of
+    // the largest case, |t1| against |t2| × 1.21 × 2.464.
+    QTest::newRow("too many digits from the weapon") << "1995" << "1e30" << none << "T2";
+    QTest::newRow("too many digits from the skill") << "1e30" << "1995" << none << "T1";
+    // 3.4e29 × 1.21 × 2.464 = 1.0137e30, 3.3e29 × 1.21 × 2.464 = 9.839e29.
+    QTest::newRow("weapon share just larger") << "1e30" << "3.4e29" << none << "T2";
+    QTest::newRow("weapon share just smaller") << "1e30" << "3.3e29" << none << "T1";
+    QTest::newRow("negative skill, larger") << "-1e30" << "3.3e29" << none << "T1";
+    QTest::newRow("beyond a float from the weapon") << "1995\n" << "1e38" << none << "T2";
+    // (1e30 × 1.21) × 2.464 rounds to the very double of 2.98144e30.
+    QTest::newRow("tie: the first box") << "2.98144e30" << "1e30" << none << "T1";
+    QTest::newRow("tie beyond a float: the first box") << "2.98144e38" << "1e38" << none << "T1";
+}
+
+void TestCalculatorWindow::pastedNumbers()
+{
+    QFETCH(QString, t1);
+    QFETCH(QString, t2);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, focus);
+
+    // Results from before, which no outcome may leave standing.
+    typeInto("T1", QStringLiteral("4"));
+    typeInto("T2", QStringLiteral("4"));
+    clickCalculate();
+    QCOMPARE(resultTexts(*form_).first(), QStringLiteral("14"));
+
+    pasteInto("T1", t1);
+    pasteInto("T2", t2);
+    clickCalculate();
+
+    QCOMPARE(resultTexts(*form_), captions.isEmpty() ? QStringList(14, QString()) : captions);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
 void TestCalculatorWindow::goodInputAfterBadFillsAgain()

@@ -5,9 +5,33 @@
 
 #include <QTest>
 
+#include <array>
+#include <bit>
 #include <cfloat>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// Hex float text: shows every bit, and the sign of a zero.
+template <typename Number>
+QByteArray hex(Number value)
+{
+    std::array<char, 48> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
+                                   std::chars_format::hex).ptr;
+    return (std::signbit(value) ? "-0x" : "0x") + QByteArray(buffer.data(), end - buffer.data());
+}
+
+// QCOMPARE takes every tiny number for zero; these must match to the bit.
+#define COMPARE_BITS(actual, expected)                                                             \
+    QVERIFY2(std::bit_cast<std::uint64_t>(double(actual))                                          \
+                 == std::bit_cast<std::uint64_t>(double(expected)),                                \
+             hex(actual) + " is not " + hex(expected))
+
+} // namespace
 
 class TestConversions : public QObject
 {
@@ -46,6 +70,33 @@ void TestConversions::textToDoubleAccepts_data()
     QTest::newRow("exponent") << "1e3" << 1000.0;
     QTest::newRow("signed exponent") << "2.5E-1" << 0.25;
     QTest::newRow("near the top") << "1.7e308" << 1.7e308;
+    QTest::newRow("largest double") << "1.7976931348623158e308" << DBL_MAX;
+
+    // Copied from a spreadsheet, a terminal or a web page: white space of any
+    // kind around the number.
+    QTest::newRow("line feed after") << "1995\n" << 1995.0;
+    QTest::newRow("CR LF after") << "1995\r\n" << 1995.0;
+    QTest::newRow("line breaks around") << "\n\n1003\n\n" << 1003.0;
+    QTest::newRow("no-break spaces") << QString::fromUtf16(u"\u00A01995\u00A0") << 1995.0;
+    QTest::newRow("ideographic space") << QString::fromUtf16(u"1995\u3000") << 1995.0;
+    QTest::newRow("line and paragraph separators")
+        << QString::fromUtf16(u"\u20281995\u2029") << 1995.0;
+    QTest::newRow("next line, vertical tab, form feed")
+        << QString::fromUtf16(u"\u0085\v\f-2.5e1\u2003") << -25.0;
+
+    // Too small for a double: the nearest double, a subnormal or zero.
+    QTest::newRow("subnormal") << "1e-320" << 0x0.00000000007e8p-1022;
+    QTest::newRow("below half the smallest subnormal") << "2.4703282292062327e-324" << 0.0;
+    QTest::newRow("above half the smallest subnormal") << "2.4703282292062328e-324" << 0x1p-1074;
+    QTest::newRow("near 1.5 smallest subnormals, to even") << "7.4109846876186982e-324"
+                                                          << 0x1p-1073;
+    QTest::newRow("largest subnormal") << "2.2250738585072011e-308" << 0x0.fffffffffffffp-1022;
+    QTest::newRow("smallest normal") << "2.2250738585072012e-308" << DBL_MIN;
+    QTest::newRow("underflow to zero") << "1e-400" << 0.0;
+    QTest::newRow("underflow keeps the sign") << "-1e-400" << -0.0;
+    QTest::newRow("underflow, digits after the point") << "0.000001e-399" << 0.0;
+    QTest::newRow("underflow, huge exponent") << "12.5e-99999999999999999999" << 0.0;
+    QTest::newRow("zero, huge exponent") << "0e99999999999999999999" << 0.0;
 }
 
 void TestConversions::textToDoubleAccepts()
@@ -54,7 +105,7 @@ void TestConversions::textToDoubleAccepts()
     QFETCH(double, expected);
     const auto value = TextToDouble(text);
     QVERIFY(value.has_value());
-    QCOMPARE(*value, expected);
+    COMPARE_BITS(*value, expected);
 }
 
 void TestConversions::textToDoubleRefuses_data()
@@ -79,7 +130,18 @@ void TestConversions::textToDoubleRefuses_data()
     QTest::newRow("full-width digits") << QString::fromUtf16(u"\uFF11\uFF12");
     QTest::newRow("Hangul") << QString::fromUtf16(u"\uAC00");
     QTest::newRow("beyond a double") << "1e309";
+    QTest::newRow("just beyond a double") << "1.7976931348623159e308";
     QTest::newRow("far beyond a double") << "-9e99999";
+    QTest::newRow("beyond a double, leading zeros") << "0000.001e312";
+    QTest::newRow("beyond a double, digits") << QString(310, u'9');
+    QTest::newRow("line feed only") << "\n";
+    QTest::newRow("no-break space only") << QString::fromUtf16(u"\u00A0");
+    QTest::newRow("line feed inside") << "1995\n1003";
+    QTest::newRow("no-break space inside") << QString::fromUtf16(u"1\u00A0995");
+    QTest::newRow("tab inside") << "19\t95";
+    QTest::newRow("blank after the sign") << "- 5";
+    QTest::newRow("blank in the exponent") << "1e 5";
+    QTest::newRow("zero-width space is no white space") << QString::fromUtf16(u"1995\u200B");
 }
 
 void TestConversions::textToDoubleRefuses()
@@ -98,9 +160,39 @@ void TestConversions::textToSingle_data()
     QTest::newRow("2^24 + 1 rounds to even") << "16777217" << true << 16777216.0f;
     QTest::newRow("33554435 rounds up") << "33554435" << true << 33554436.0f;
     QTest::newRow("largest float") << "3.4028234e38" << true << FLT_MAX;
+    QTest::newRow("rounds down to the largest float")
+        << "340282356779733661637539395458142568447" << true << FLT_MAX;
+    QTest::newRow("halfway past the largest float, to even: beyond")
+        << "340282356779733661637539395458142568448" << false << 0.0f;
     QTest::newRow("beyond a float") << "3.5e38" << false << 0.0f;
+    QTest::newRow("far beyond a float") << "-1e39" << false << 0.0f;
     QTest::newRow("not a number") << "abc" << false << 0.0f;
     QTest::newRow("empty") << "" << false << 0.0f;
+    QTest::newRow("white space around") << QString::fromUtf16(u"\u00A04466.392\r\n") << true
+                                        << 0x1.172646p+12f;
+    QTest::newRow("white space inside") << "4466 392" << false << 0.0f;
+
+    // Too small for a float: the nearest float, a subnormal or zero.
+    QTest::newRow("subnormal") << "1e-40" << true << 0x1.16c2p-133f;
+    QTest::newRow("below half the smallest subnormal") << "7.0064923e-46" << true << 0.0f;
+    QTest::newRow("half the smallest subnormal, to even: zero")
+        << "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300"
+           "743319094181060791015625e-46"
+        << true << 0.0f;
+    QTest::newRow("above half the smallest subnormal") << "7.0064924e-46" << true << 0x1p-149f;
+    QTest::newRow("1.5 smallest subnormals, to even: two")
+        << "2.10194769648722560638559437493487419692039291281477365763560242583468662402879090"
+           "2229957282543182373046875e-45"
+        << true << 0x1p-148f;
+    QTest::newRow("below the largest subnormal's midpoint") << "1.17549428e-38" << true
+                                                           << 0x1.fffffcp-127f;
+    QTest::newRow("midpoint of largest subnormal and smallest normal, to even")
+        << "1.17549428075736429172788299103576651332285899275899042768296311842500306496517303"
+           "85585324256680905818939208984375e-38"
+        << true << FLT_MIN;
+    QTest::newRow("underflow to zero") << "1e-50" << true << 0.0f;
+    QTest::newRow("underflow keeps the sign") << "-1e-50" << true << -0.0f;
+    QTest::newRow("fits a double, not a float") << "2.2250738585072014e-308" << true << 0.0f;
 }
 
 void TestConversions::textToSingle()
@@ -111,7 +203,7 @@ void TestConversions::textToSingle()
     const auto value = TextToSingle(text);
     QCOMPARE(value.has_value(), accepted);
     if (accepted)
-        QCOMPARE(*value, expected);
+        COMPARE_BITS(*value, expected);
 }
 
 void TestConversions::doubleToTextIsShortest_data()

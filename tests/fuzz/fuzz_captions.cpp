@@ -8,7 +8,8 @@
 //
 // Checks: nothing crashes or trips a sanitizer; "계산" gives the same answer
 // twice; a caption is a whole number within half a unit of the float it shows;
-// a box named as wrong really holds no number; the key filter leaves only
+// a box named as wrong really holds no number, and the cursor goes to it;
+// otherwise to the box with the larger share; the key filter leaves only
 // Backspace, a digit or nothing.
 
 #include "conversions.h"
@@ -85,15 +86,21 @@ void checkStatus(const healing::Result &result, const QString &t1, const QString
     case healing::Status::T1NotNumber:
         if (t1Number)
             fail("first box named though it holds a number", t1);
+        if (result.toCorrect != healing::Box::T1)
+            fail("the cursor goes elsewhere than the first box", t1);
         break;
     case healing::Status::T2NotNumber:
         if (!t1Number || t2Number)
             fail("second box named wrongly", t1 + u'|' + t2);
+        if (result.toCorrect != healing::Box::T2)
+            fail("the cursor goes elsewhere than the second box", t1 + u'|' + t2);
         break;
     case healing::Status::Ok:
     case healing::Status::OutOfRange:
         if (!t1Number || !t2Number)
             fail("a result from a box without a number", t1 + u'|' + t2);
+        if (result.toCorrect != healing::TooLargeBy(*TextToDouble(t1), *TextToDouble(t2)))
+            fail("the cursor goes elsewhere than the larger share", t1 + u'|' + t2);
         break;
     }
 }
