@@ -54,5 +54,8 @@ cmake -S . -B build-windows-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMORVESSA_TEST_PROBE=ON -DMORVESSA_HOST_XCLOSE="$PWD/build/tests/help_xclose" \
   -DMORVESSA_WINDOWS_PACKAGE="$package" >/dev/null
 cmake --build build-windows-test --parallel "$jobs"
+# One test at a time: the Windows programs share one Wine session, and under
+# the load of parallel tests Wine once killed a program as it ended (status
+# 137) where it ends cleanly alone.
 scripts/windows/with-wine.sh build-windows-test/wine \
-  ctest --test-dir build-windows-test --output-on-failure --parallel "$jobs"
+  ctest --test-dir build-windows-test --output-on-failure

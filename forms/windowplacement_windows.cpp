@@ -1,5 +1,6 @@
 #include "windowplacement.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <windows.h>
@@ -11,6 +12,10 @@
 // system's own pixels and frame, which Qt reads back as the window moves.
 void PlaceAsNewSystemWindow(QWidget &window)
 {
+    // Only the Windows platform's windows are system windows; on another
+    // (offscreen, in tests) the window's id is no window handle at all.
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return;
     HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);

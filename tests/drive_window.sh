@@ -48,7 +48,8 @@ MORVESSA_PROBE_FILE=$(program_path "$probe") run_program "$program"
 
 window=
 for _ in $(seq 300); do # Wine takes a few seconds to start a program
-  window=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null | head -n1) || true
+  window=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null) || true
+  window=${window%%$'\n'*}
   [ -n "$window" ] && break
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended early"
   sleep 0.1

@@ -56,10 +56,13 @@ wait_until() {
   done
 }
 
-# The id of the shown top-level window with exactly this title, if any.
+# The id of the shown top-level window with exactly this title, if any. Never
+# fails: an xdotool call that errs or times out (the server may be busy with
+# windows coming and going) just finds nothing this time.
 window_titled() {
-  local pattern=${1//./\\.}
-  timeout "$tool_timeout" xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n1
+  local pattern=${1//./\\.} ids
+  ids=$(timeout "$tool_timeout" xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null) || true
+  echo "${ids%%$'\n'*}"
 }
 
 has_window() { [ -n "$(window_titled "$1")" ]; }
@@ -68,8 +71,10 @@ app_running() { kill -0 "$app_pid" 2>/dev/null; }
 app_ended() { ! app_running; }
 
 await_window() {
-  wait_until "$window_timeout" has_window "$1" || fail "no window titled \"$1\" appeared"
-  window_titled "$1"
+  local id=
+  wait_until "$window_timeout" has_window "$1" && id=$(window_titled "$1")
+  [ -n "$id" ] || fail "no window titled \"$1\" appeared"
+  echo "$id"
 }
 
 close_window() {
@@ -107,8 +112,10 @@ open_help() {
     timeout "$tool_timeout" xdotool mousemove --window "$calculator" --sync \
       "$((help_button_x - 40))" "$((help_button_y - 40))" \
       mousemove --window "$calculator" --sync "$help_button_x" "$help_button_y" click 1 || true
-    if wait_until "$click_timeout" has_window "$help_title"; then
-      window_titled "$help_title"
+    local help=
+    wait_until "$click_timeout" has_window "$help_title" && help=$(window_titled "$help_title")
+    if [ -n "$help" ]; then
+      echo "$help"
       return
     fi
   done

@@ -6,7 +6,7 @@
 #
 # Usage: with-wine.sh PREFIX_FOLDER COMMAND [ARGS...]
 set -euo pipefail
-prefix=$1
+prefix=$(realpath -m "$1") # Wine takes only an absolute prefix
 shift
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
@@ -35,9 +35,11 @@ export MORVESSA_SHARED_DISPLAY=$DISPLAY
 # A persistent wineserver, started before anything else and away from the
 # caller's output: the first program would otherwise start one that holds
 # the caller's pipes open after the tests.
-"$wineserver" -p </dev/null >/dev/null 2>&1
+"$wineserver" -p </dev/null >"$prefix/wineserver.log" 2>&1 \
+  || { echo "wineserver did not start:"; cat "$prefix/wineserver.log"; exit 1; }
 # The prefix is made without Wine's .NET and HTML engines, which it would
 # offer to download.
-WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot --init </dev/null >"$prefix/wineboot.log" 2>&1
+WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot --init </dev/null >"$prefix/wineboot.log" 2>&1 \
+  || { echo "wineboot failed:"; cat "$prefix/wineboot.log"; exit 1; }
 
 "$@"
