@@ -2,7 +2,9 @@
 //
 //   morvessa_bench                 every measurement below, each in a fresh process
 //   morvessa_bench clicks          "계산" through the window, and the computation alone
-//   morvessa_bench startup [runs]  first paint of the calculator against a bare window
+//   morvessa_bench startup [runs]  first paint of the calculator against a bare window,
+//                                  each in a fresh process: from a ready QApplication
+//                                  and from exec, and resident memory then
 //   morvessa_bench help            first open and reopen of the help window
 //   morvessa_bench memory          resident memory with both windows open
 //
@@ -37,6 +39,8 @@ constexpr double kNanosPerMicro = 1e3;
 constexpr double kMicrosPerMilli = 1e3;
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 constexpr std::u16string_view kResultPicture = u"##########";
+// The steady clock's count as the parent started a start-up child.
+constexpr const char *kExecTimeVariable = "MORVESSA_BENCH_EXEC_TIME";
 
 // Keeps the optimiser from dropping the computation whose result nobody reads.
 volatile qsizetype gSink = 0;
@@ -119,39 +123,94 @@ double firstPaintOf(const QString &which)
     return MillisToPaint(QStringLiteral("Form2"), [] { ShowNewForm(*new Form2); });
 }
 
-// One start-up in this process, for `startup` to collect.
-int firstPaintChild(const QString &which)
+// What one start-up in a fresh process took: from a ready QApplication and
+// from the parent's exec to the end of the first paint, from exec to main(),
+// and the resident memory at the end of the first paint.
+struct FirstPaint
 {
-    std::printf("%.3f\n", firstPaintOf(which));
+    double readyMs;
+    double wholeMs;
+    double toMainMs;
+    double residentMiB;
+};
+
+// One start-up in this process, for `startup` to collect. `started` is the
+// steady clock at the parent's exec, `mainEntered` the clock as main() began.
+int firstPaintChild(const QString &which, SteadyTime started, SteadyTime mainEntered)
+{
+    const double readyMs = firstPaintOf(which);
+    const double wholeMs = MillisBetween(started, SteadyClock::now());
+    std::printf("%.3f %.3f %.3f %.3f\n", readyMs, wholeMs, MillisBetween(started, mainEntered),
+                ResidentMiB());
     return 0;
 }
 
-double firstPaintInFreshProcess(const QString &which)
+FirstPaint firstPaintInFreshProcess(const QString &which)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Taken last, so that only the start of the child itself lies between
+    // this time and its exec.
+    const auto now = SteadyClock::now().time_since_epoch().count();
+    environment.insert(QString::fromLatin1(kExecTimeVariable), QString::number(now));
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("first-paint"), which});
     if (!child.waitForFinished() || child.exitCode() != 0)
         qFatal("the start-up run of %s failed", qPrintable(which));
-    return child.readAllStandardOutput().trimmed().toDouble();
+    const QList<QByteArray> figures = child.readAllStandardOutput().simplified().split(' ');
+    if (figures.size() != 4)
+        qFatal("the start-up run of %s printed no figures", qPrintable(which));
+    return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble(),
+            figures[3].toDouble()};
+}
+
+// Medians of one figure of the runs.
+double medianOf(const std::vector<FirstPaint> &runs, double FirstPaint::*figure)
+{
+    std::vector<double> values;
+    for (const FirstPaint &run : runs)
+        values.push_back(run.*figure);
+    return Median(values);
+}
+
+QString ratio(double over, double under)
+{
+    return QString::number(over / under, 'f', 2) + QStringLiteral("x");
 }
 
 // Each window in a fresh process, alternating and the bare window first, so
 // that neither pays more of the process's first-use costs (font database,
-// platform plugin state) than the other.
+// platform plugin state) or of the machine's load than the other.
 void startup(int runs)
 {
-    std::vector<double> bare;
-    std::vector<double> calculator;
+    std::vector<FirstPaint> bare;
+    std::vector<FirstPaint> calculator;
     for (int i = 0; i < runs; ++i) {
         bare.push_back(firstPaintInFreshProcess(QStringLiteral("bare")));
         calculator.push_back(firstPaintInFreshProcess(QStringLiteral("calculator")));
     }
-    const double bareMs = Median(bare);
-    const double calculatorMs = Median(calculator);
-    row("bare window to first paint, fresh process (median)", millis(bareMs));
-    row("calculator window to first paint, fresh process (median)", millis(calculatorMs));
-    row("calculator / bare", QString::number(calculatorMs / bareMs, 'f', 2) + QStringLiteral("x"));
+    const auto readyBare = medianOf(bare, &FirstPaint::readyMs);
+    const auto readyCalculator = medianOf(calculator, &FirstPaint::readyMs);
+    const auto wholeBare = medianOf(bare, &FirstPaint::wholeMs);
+    const auto wholeCalculator = medianOf(calculator, &FirstPaint::wholeMs);
+    const auto memoryBare = medianOf(bare, &FirstPaint::residentMiB);
+    const auto memoryCalculator = medianOf(calculator, &FirstPaint::residentMiB);
+    row("bare window, ready QApplication to first paint (median)", millis(readyBare));
+    row("calculator window, ready QApplication to first paint (median)",
+        millis(readyCalculator));
+    row("calculator / bare, from a ready QApplication", ratio(readyCalculator, readyBare));
+    row("bare window, exec to first paint (median)", millis(wholeBare));
+    row("calculator window, exec to first paint (median)", millis(wholeCalculator));
+    row("calculator / bare, whole process", ratio(wholeCalculator, wholeBare));
+    std::vector<FirstPaint> both = bare;
+    both.insert(both.end(), calculator.begin(), calculator.end());
+    row("of which exec to main(), either window (median)",
+        millis(medianOf(both, &FirstPaint::toMainMs)));
+    row("resident memory at first paint, bare window (median)", mebibytes(memoryBare));
+    row("resident memory at first paint, calculator window (median)",
+        mebibytes(memoryCalculator));
+    row("difference at first paint", mebibytes(memoryCalculator - memoryBare));
 }
 
 QLabel *background(const Form &form, const char *name) { return FormControl<QLabel>(form, name); }
@@ -244,6 +303,7 @@ int usage()
 
 int main(int argc, char *argv[])
 {
+    const SteadyTime mainEntered = SteadyClock::now();
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -261,7 +321,10 @@ int main(int argc, char *argv[])
     } else if (command == QStringLiteral("startup")) {
         startup(args.size() > 1 ? args[1].toInt() : kStartupRuns);
     } else if (command == QStringLiteral("first-paint") && args.size() == 2) {
-        return firstPaintChild(args[1]);
+        const auto started = ExecTime(kExecTimeVariable);
+        if (!started)
+            return usage();
+        return firstPaintChild(args[1], *started, mainEntered);
     } else if (command == QStringLiteral("help")) {
         help();
     } else if (command == QStringLiteral("memory")) {

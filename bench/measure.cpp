@@ -99,6 +99,20 @@ double Median(std::vector<double> samples)
     return *middle;
 }
 
+double MillisBetween(SteadyTime from, SteadyTime to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+std::optional<SteadyTime> ExecTime(const char *name)
+{
+    bool ok = false;
+    const qint64 count = qEnvironmentVariable(name).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return SteadyTime(SteadyClock::duration(count));
+}
+
 double ResidentMiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -120,7 +134,7 @@ QWidget *ShowBareWindow()
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFixedSize(kForm2Definition.clientWidth / kTwipsPerPixel,
                          kForm2Definition.clientHeight / kTwipsPerPixel);
-    window->setFont(DefaultFont());
+    QApplication::setFont(DefaultFont());
     auto *label = new QLabel(QStringLiteral("회복탄 회복량"), window);
     label->move(10, 10);
     auto *box = new QLineEdit(window);
