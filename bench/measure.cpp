@@ -129,12 +129,12 @@ double ResidentMiB()
 
 QWidget *ShowBareWindow()
 {
+    QApplication::setFont(DefaultFont());
     auto *window = new QWidget(nullptr, kFormFlags);
     window->setObjectName(QStringLiteral("Bare"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFixedSize(kForm2Definition.clientWidth / kTwipsPerPixel,
                          kForm2Definition.clientHeight / kTwipsPerPixel);
-    QApplication::setFont(DefaultFont());
     auto *label = new QLabel(QStringLiteral("회복탄 회복량"), window);
     label->move(10, 10);
     auto *box = new QLineEdit(window);
