@@ -93,6 +93,8 @@ void TestWindowPixels::initTestCase()
     // A caret that blinks would be in the grab or not by chance; one that
     // does not blink stands in the focused box, as on first show.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
+    // As the program starts: its font is the application's.
+    QApplication::setFont(DefaultFont());
 }
 
 void TestWindowPixels::calculatorWindow()
