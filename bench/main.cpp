@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -123,14 +124,14 @@ void computeAlone()
 }
 
 // The window stays open until the process ends.
-double firstPaintOf(const QString &which)
+double firstPaintOf(const QString &which, const std::function<void()> &atPaintEnd)
 {
     if (which == QStringLiteral("bare"))
-        return MillisToPaint(QStringLiteral("Bare"), [] { ShowBareWindow(); });
+        return MillisToPaint(QStringLiteral("Bare"), [] { ShowBareWindow(); }, atPaintEnd);
     return MillisToPaint(QStringLiteral("Form2"), [] {
         startAsTheProgram();
         ShowNewForm(*new Form2);
-    });
+    }, atPaintEnd);
 }
 
 // What one start-up in a fresh process took: from a ready QApplication and
@@ -148,10 +149,16 @@ struct FirstPaint
 // steady clock at the parent's exec, `mainEntered` the clock as main() began.
 int firstPaintChild(const QString &which, SteadyTime started, SteadyTime mainEntered)
 {
-    const double readyMs = firstPaintOf(which);
-    const double wholeMs = MillisBetween(started, SteadyClock::now());
-    std::printf("%.3f %.3f %.3f %.3f\n", readyMs, wholeMs, MillisBetween(started, mainEntered),
-                ResidentMiB());
+    // Taken as the paint ends: what the window does after it (setting its
+    // icon) is no part of the start.
+    SteadyTime painted;
+    double residentMiB = 0.0;
+    const double readyMs = firstPaintOf(which, [&] {
+        painted = SteadyClock::now();
+        residentMiB = ResidentMiB();
+    });
+    std::printf("%.3f %.3f %.3f %.3f\n", readyMs, MillisBetween(started, painted),
+                MillisBetween(started, mainEntered), residentMiB);
     return 0;
 }
 
@@ -184,9 +191,24 @@ double medianOf(const std::vector<FirstPaint> &runs, double FirstPaint::*figure)
     return Median(values);
 }
 
-QString ratio(double over, double under)
+QString times(double ratio) { return QString::number(ratio, 'f', 2) + QStringLiteral("x"); }
+
+// The ratio of one figure within each pair of runs, calculator over bare: a
+// pair runs back to back, so it shares the machine's mood of the moment,
+// which on this shared machine swings by half from one second to the next.
+// The median of the pairs' ratios, and the middle half of them.
+QString pairedRatio(const std::vector<FirstPaint> &bare, const std::vector<FirstPaint> &calculator,
+                    double FirstPaint::*figure)
 {
-    return QString::number(over / under, 'f', 2) + QStringLiteral("x");
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < bare.size() && i < calculator.size(); ++i)
+        ratios.push_back(calculator[i].*figure / (bare[i].*figure));
+    std::sort(ratios.begin(), ratios.end());
+    if (ratios.empty())
+        return {};
+    const auto quartile = [&](std::size_t q) { return ratios[(ratios.size() - 1) * q / 4]; };
+    return times(Median(ratios)) + QStringLiteral(" (middle half %1–%2)")
+                                       .arg(times(quartile(1)), times(quartile(3)));
 }
 
 // Each window in a fresh process, alternating and the bare window first, so
@@ -209,10 +231,12 @@ void startup(int runs)
     row("bare window, ready QApplication to first paint (median)", millis(readyBare));
     row("calculator window, ready QApplication to first paint (median)",
         millis(readyCalculator));
-    row("calculator / bare, from a ready QApplication", ratio(readyCalculator, readyBare));
+    row("calculator / bare, from a ready QApplication (median of pairs)",
+        pairedRatio(bare, calculator, &FirstPaint::readyMs));
     row("bare window, exec to first paint (median)", millis(wholeBare));
     row("calculator window, exec to first paint (median)", millis(wholeCalculator));
-    row("calculator / bare, whole process", ratio(wholeCalculator, wholeBare));
+    row("calculator / bare, whole process (median of pairs)",
+        pairedRatio(bare, calculator, &FirstPaint::wholeMs));
     std::vector<FirstPaint> both = bare;
     both.insert(both.end(), calculator.begin(), calculator.end());
     row("of which exec to main(), either window (median)",

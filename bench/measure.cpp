@@ -31,7 +31,8 @@ constexpr Qt::WindowFlags kFormFlags = Qt::Window | Qt::CustomizeWindowHint
 class PaintWatch final : public QObject
 {
 public:
-    explicit PaintWatch(const QString &widgetName) : widgetName_(widgetName)
+    PaintWatch(const QString &widgetName, const std::function<void()> &atPaintEnd)
+        : widgetName_(widgetName), atPaintEnd_(atPaintEnd)
     {
         qApp->installEventFilter(this);
         timer_.start();
@@ -68,10 +69,13 @@ private:
     void paintOver()
     {
         paintedNs_ = timer_.nsecsElapsed();
+        if (atPaintEnd_)
+            atPaintEnd_();
         loop_.quit();
     }
 
     QString widgetName_;
+    std::function<void()> atPaintEnd_;
     QElapsedTimer timer_;
     QEventLoop loop_;
     bool seen_ = false;
@@ -80,9 +84,10 @@ private:
 
 } // namespace
 
-double MillisToPaint(const QString &widgetName, const std::function<void()> &act)
+double MillisToPaint(const QString &widgetName, const std::function<void()> &act,
+                     const std::function<void()> &atPaintEnd)
 {
-    PaintWatch watch(widgetName);
+    PaintWatch watch(widgetName, atPaintEnd);
     act();
     const double millis = watch.wait();
     if (millis < 0)

@@ -17,8 +17,11 @@ class QWidget;
 //
 // A window paints itself and every dirty child, then flushes to the screen,
 // all within the one event that delivers the first paint; so a call queued
-// from that paint runs once the window stands painted on screen.
-double MillisToPaint(const QString &widgetName, const std::function<void()> &act);
+// from that paint runs once the window stands painted on screen. Events that
+// the paint itself posts (a form's icon) come after it, yet may run before
+// this returns: `atPaintEnd`, if given, runs right at the end of the paint.
+double MillisToPaint(const QString &widgetName, const std::function<void()> &act,
+                     const std::function<void()> &atPaintEnd = {});
 
 double Median(std::vector<double> samples);
 
