@@ -86,8 +86,9 @@ QRect shownPart(const QRect &place, const QSize &clientSize)
 QPixmap decodePart(const QString &path, const QRect &part)
 {
     QImageReader reader(path);
-    // The JPEG reader decodes no row below the clip and keeps only the
-    // clip's columns, so what no window shows costs neither time nor memory.
+    // The JPEG reader stops after the clip's last row and keeps only the
+    // clip's columns: the rows below cost no time, and nothing outside the
+    // clip costs memory.
     if (part != QRect(QPoint(), reader.size()))
         reader.setClipRect(part);
     return QPixmap::fromImage(reader.read());
