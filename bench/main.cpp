@@ -2,7 +2,9 @@
 //
 //   morvessa_bench                 every measurement below, each in a fresh process
 //   morvessa_bench clicks          "계산" through the window, and the computation alone
-//   morvessa_bench startup [runs]  first paint of the calculator against a bare window
+//   morvessa_bench startup [runs]  first paint of the calculator against a bare window,
+//                                  each in a fresh process: from a ready QApplication
+//                                  and from exec, and resident memory then
 //   morvessa_bench help            first open and reopen of the help window
 //   morvessa_bench memory          resident memory with both windows open
 //
@@ -23,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -37,6 +40,8 @@ constexpr double kNanosPerMicro = 1e3;
 constexpr double kMicrosPerMilli = 1e3;
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 constexpr std::u16string_view kResultPicture = u"##########";
+// The steady clock's count as the parent started a start-up child.
+constexpr const char *kExecTimeVariable = "MORVESSA_BENCH_EXEC_TIME";
 
 // Keeps the optimiser from dropping the computation whose result nobody reads.
 volatile qsizetype gSink = 0;
@@ -53,14 +58,21 @@ QString micros(double us) { return QString::number(us, 'f', 1) + QStringLiteral(
 
 QString mebibytes(double mib) { return QString::number(mib, 'f', 1) + QStringLiteral(" MiB"); }
 
+// The program's start before its first window, as RunProgram does it.
+void startAsTheProgram() { QApplication::setFont(DefaultFont()); }
+
 // The calculator window, shown and painted, with the worked example typed in.
 Form2 *openCalculator(FormInstanceSlot &helpWindow)
 {
+    startAsTheProgram();
     Form2 *form = nullptr;
     MillisToPaint(QStringLiteral("Form2"), [&] {
         form = new Form2(helpWindow);
         ShowNewForm(*form);
     });
+    // What follows the first paint (the window icon) runs long before a user
+    // could click, so it is not left to fall into the next measurement.
+    QCoreApplication::processEvents();
     FormControl<QLineEdit>(*form, "T1")->setText(QStringLiteral("1995"));
     FormControl<QLineEdit>(*form, "T2")->setText(QStringLiteral("1003"));
     return form;
@@ -112,46 +124,127 @@ void computeAlone()
 }
 
 // The window stays open until the process ends.
-double firstPaintOf(const QString &which)
+double firstPaintOf(const QString &which, const std::function<void()> &atPaintEnd)
 {
     if (which == QStringLiteral("bare"))
-        return MillisToPaint(QStringLiteral("Bare"), [] { ShowBareWindow(); });
-    return MillisToPaint(QStringLiteral("Form2"), [] { ShowNewForm(*new Form2); });
+        return MillisToPaint(QStringLiteral("Bare"), [] { ShowBareWindow(); }, atPaintEnd);
+    return MillisToPaint(QStringLiteral("Form2"), [] {
+        startAsTheProgram();
+        ShowNewForm(*new Form2);
+    }, atPaintEnd);
 }
 
-// One start-up in this process, for `startup` to collect.
-int firstPaintChild(const QString &which)
+// What one start-up in a fresh process took: from a ready QApplication and
+// from the parent's exec to the end of the first paint, from exec to main(),
+// and the resident memory at the end of the first paint.
+struct FirstPaint
 {
-    std::printf("%.3f\n", firstPaintOf(which));
+    double readyMs;
+    double wholeMs;
+    double toMainMs;
+    double residentMiB;
+};
+
+// One start-up in this process, for `startup` to collect. `started` is the
+// steady clock at the parent's exec, `mainEntered` the clock as main() began.
+int firstPaintChild(const QString &which, SteadyTime started, SteadyTime mainEntered)
+{
+    // Taken as the paint ends: what the window does after it (setting its
+    // icon) is no part of the start.
+    SteadyTime painted;
+    double residentMiB = 0.0;
+    const double readyMs = firstPaintOf(which, [&] {
+        painted = SteadyClock::now();
+        residentMiB = ResidentMiB();
+    });
+    std::printf("%.3f %.3f %.3f %.3f\n", readyMs, MillisBetween(started, painted),
+                MillisBetween(started, mainEntered), residentMiB);
     return 0;
 }
 
-double firstPaintInFreshProcess(const QString &which)
+FirstPaint firstPaintInFreshProcess(const QString &which)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Taken last, so that only the start of the child itself lies between
+    // this time and its exec.
+    const auto now = SteadyClock::now().time_since_epoch().count();
+    environment.insert(QString::fromLatin1(kExecTimeVariable), QString::number(now));
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("first-paint"), which});
     if (!child.waitForFinished() || child.exitCode() != 0)
         qFatal("the start-up run of %s failed", qPrintable(which));
-    return child.readAllStandardOutput().trimmed().toDouble();
+    const QList<QByteArray> figures = child.readAllStandardOutput().simplified().split(' ');
+    if (figures.size() != 4)
+        qFatal("the start-up run of %s printed no figures", qPrintable(which));
+    return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble(),
+            figures[3].toDouble()};
+}
+
+// Medians of one figure of the runs.
+double medianOf(const std::vector<FirstPaint> &runs, double FirstPaint::*figure)
+{
+    std::vector<double> values;
+    for (const FirstPaint &run : runs)
+        values.push_back(run.*figure);
+    return Median(values);
+}
+
+QString times(double ratio) { return QString::number(ratio, 'f', 2) + QStringLiteral("x"); }
+
+// The ratio of one figure within each pair of runs, calculator over bare: a
+// pair runs back to back, so it shares the machine's mood of the moment,
+// which on this shared machine swings by half from one second to the next.
+// The median of the pairs' ratios, and the middle half of them.
+QString pairedRatio(const std::vector<FirstPaint> &bare, const std::vector<FirstPaint> &calculator,
+                    double FirstPaint::*figure)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < bare.size() && i < calculator.size(); ++i)
+        ratios.push_back(calculator[i].*figure / (bare[i].*figure));
+    std::sort(ratios.begin(), ratios.end());
+    if (ratios.empty())
+        return {};
+    const auto quartile = [&](std::size_t q) { return ratios[(ratios.size() - 1) * q / 4]; };
+    return times(Median(ratios)) + QStringLiteral(" (middle half %1–%2)")
+                                       .arg(times(quartile(1)), times(quartile(3)));
 }
 
 // Each window in a fresh process, alternating and the bare window first, so
 // that neither pays more of the process's first-use costs (font database,
-// platform plugin state) than the other.
+// platform plugin state) or of the machine's load than the other.
 void startup(int runs)
 {
-    std::vector<double> bare;
-    std::vector<double> calculator;
+    std::vector<FirstPaint> bare;
+    std::vector<FirstPaint> calculator;
     for (int i = 0; i < runs; ++i) {
         bare.push_back(firstPaintInFreshProcess(QStringLiteral("bare")));
         calculator.push_back(firstPaintInFreshProcess(QStringLiteral("calculator")));
     }
-    const double bareMs = Median(bare);
-    const double calculatorMs = Median(calculator);
-    row("bare window to first paint, fresh process (median)", millis(bareMs));
-    row("calculator window to first paint, fresh process (median)", millis(calculatorMs));
-    row("calculator / bare", QString::number(calculatorMs / bareMs, 'f', 2) + QStringLiteral("x"));
+    const auto readyBare = medianOf(bare, &FirstPaint::readyMs);
+    const auto readyCalculator = medianOf(calculator, &FirstPaint::readyMs);
+    const auto wholeBare = medianOf(bare, &FirstPaint::wholeMs);
+    const auto wholeCalculator = medianOf(calculator, &FirstPaint::wholeMs);
+    const auto memoryBare = medianOf(bare, &FirstPaint::residentMiB);
+    const auto memoryCalculator = medianOf(calculator, &FirstPaint::residentMiB);
+    row("bare window, ready QApplication to first paint (median)", millis(readyBare));
+    row("calculator window, ready QApplication to first paint (median)",
+        millis(readyCalculator));
+    row("calculator / bare, from a ready QApplication (median of pairs)",
+        pairedRatio(bare, calculator, &FirstPaint::readyMs));
+    row("bare window, exec to first paint (median)", millis(wholeBare));
+    row("calculator window, exec to first paint (median)", millis(wholeCalculator));
+    row("calculator / bare, whole process (median of pairs)",
+        pairedRatio(bare, calculator, &FirstPaint::wholeMs));
+    std::vector<FirstPaint> both = bare;
+    both.insert(both.end(), calculator.begin(), calculator.end());
+    row("of which exec to main(), either window (median)",
+        millis(medianOf(both, &FirstPaint::toMainMs)));
+    row("resident memory at first paint, bare window (median)", mebibytes(memoryBare));
+    row("resident memory at first paint, calculator window (median)",
+        mebibytes(memoryCalculator));
+    row("difference at first paint", mebibytes(memoryCalculator - memoryBare));
 }
 
 QLabel *background(const Form &form, const char *name) { return FormControl<QLabel>(form, name); }
@@ -183,7 +276,7 @@ void help()
 
     const double first = openHelp();
     const auto pictures = helpPictures(helpWindow);
-    bool shared = pictures.first == background(*form, "Image1")->pixmap().cacheKey();
+    bool shared = true;
     std::vector<double> reopen;
     for (int i = 0; i < kReopenCycles; ++i) {
         closeHelp(helpWindow);
@@ -195,8 +288,12 @@ void help()
     row("pictures decoded once for every help window", shared ? "yes" : "NO");
 }
 
-// Each window in turn, so that the help window's share shows on its own: it
-// takes the background the calculator holds, so it adds no second 6.6 MiB.
+double pixmapMiB(const QPixmap &pixmap)
+{
+    return double(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / kBytesPerMiB;
+}
+
+// Each window in turn, so that the help window's share shows on its own.
 void memory()
 {
     std::unique_ptr<QWidget> bare;
@@ -209,17 +306,14 @@ void memory()
                   [&] { FormControl<QPushButton>(*form, "Command1")->click(); });
     const double bothMiB = ResidentMiB();
 
-    const QPixmap picture = background(*form, "Image1")->pixmap();
-    const bool shared = background(*helpWindow->window(), "Image2")->pixmap().cacheKey()
-                        == picture.cacheKey();
-    const double pictureMiB = double(picture.width()) * picture.height() * picture.depth() / 8
-                              / kBytesPerMiB;
     row("resident memory, bare window", mebibytes(bareMiB));
     row("resident memory, bare, calculator and help windows", mebibytes(bothMiB));
     row("difference: calculator and help windows", mebibytes(bothMiB - bareMiB));
     row("of which the help window", mebibytes(bothMiB - calculatorMiB));
-    row("decoded background picture",
-        mebibytes(pictureMiB) + (shared ? " (held once)" : " (HELD TWICE)"));
+    // Each window holds the part of the background that it shows.
+    row("decoded background: the calculator's part, the help window's",
+        mebibytes(pixmapMiB(background(*form, "Image1")->pixmap())) + QStringLiteral(", ")
+            + mebibytes(pixmapMiB(background(*helpWindow->window(), "Image2")->pixmap())));
 }
 
 int runEverything()
@@ -244,6 +338,7 @@ int usage()
 
 int main(int argc, char *argv[])
 {
+    const SteadyTime mainEntered = SteadyClock::now();
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -261,7 +356,10 @@ int main(int argc, char *argv[])
     } else if (command == QStringLiteral("startup")) {
         startup(args.size() > 1 ? args[1].toInt() : kStartupRuns);
     } else if (command == QStringLiteral("first-paint") && args.size() == 2) {
-        return firstPaintChild(args[1]);
+        const auto started = ExecTime(kExecTimeVariable);
+        if (!started)
+            return usage();
+        return firstPaintChild(args[1], *started, mainEntered);
     } else if (command == QStringLiteral("help")) {
         help();
     } else if (command == QStringLiteral("memory")) {

@@ -31,7 +31,8 @@ constexpr Qt::WindowFlags kFormFlags = Qt::Window | Qt::CustomizeWindowHint
 class PaintWatch final : public QObject
 {
 public:
-    explicit PaintWatch(const QString &widgetName) : widgetName_(widgetName)
+    PaintWatch(const QString &widgetName, const std::function<void()> &atPaintEnd)
+        : widgetName_(widgetName), atPaintEnd_(atPaintEnd)
     {
         qApp->installEventFilter(this);
         timer_.start();
@@ -68,10 +69,13 @@ private:
     void paintOver()
     {
         paintedNs_ = timer_.nsecsElapsed();
+        if (atPaintEnd_)
+            atPaintEnd_();
         loop_.quit();
     }
 
     QString widgetName_;
+    std::function<void()> atPaintEnd_;
     QElapsedTimer timer_;
     QEventLoop loop_;
     bool seen_ = false;
@@ -80,9 +84,10 @@ private:
 
 } // namespace
 
-double MillisToPaint(const QString &widgetName, const std::function<void()> &act)
+double MillisToPaint(const QString &widgetName, const std::function<void()> &act,
+                     const std::function<void()> &atPaintEnd)
 {
-    PaintWatch watch(widgetName);
+    PaintWatch watch(widgetName, atPaintEnd);
     act();
     const double millis = watch.wait();
     if (millis < 0)
@@ -97,6 +102,20 @@ double Median(std::vector<double> samples)
     const auto middle = samples.begin() + std::ptrdiff_t(samples.size() / 2);
     std::nth_element(samples.begin(), middle, samples.end());
     return *middle;
+}
+
+double MillisBetween(SteadyTime from, SteadyTime to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+std::optional<SteadyTime> ExecTime(const char *name)
+{
+    bool ok = false;
+    const qint64 count = qEnvironmentVariable(name).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return SteadyTime(SteadyClock::duration(count));
 }
 
 double ResidentMiB()
@@ -115,12 +134,12 @@ double ResidentMiB()
 
 QWidget *ShowBareWindow()
 {
+    QApplication::setFont(DefaultFont());
     auto *window = new QWidget(nullptr, kFormFlags);
     window->setObjectName(QStringLiteral("Bare"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFixedSize(kForm2Definition.clientWidth / kTwipsPerPixel,
                          kForm2Definition.clientHeight / kTwipsPerPixel);
-    window->setFont(DefaultFont());
     auto *label = new QLabel(QStringLiteral("회복탄 회복량"), window);
     label->move(10, 10);
     auto *box = new QLineEdit(window);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProxyStyle>
@@ -39,12 +40,26 @@ QColor fromBgr(quint32 bgr)
     return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
 }
 
+// A part of a picture, in the picture's own pixels.
+struct PictureKey
+{
+    QString path;
+    QRect part;
+
+    friend bool operator==(const PictureKey &, const PictureKey &) = default;
+    friend size_t qHash(const PictureKey &key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.path, key.part.x(), key.part.y(), key.part.width(),
+                          key.part.height());
+    }
+};
+
 // Decoded pictures, held by the application so they go with it.
 class PictureCache final : public QObject
 {
 public:
     using QObject::QObject;
-    QHash<QString, QPixmap> pictures;
+    QHash<PictureKey, QPixmap> pictures;
     QHash<QString, QIcon> icons;
 
     static PictureCache &instance()
@@ -56,15 +71,30 @@ public:
     }
 };
 
-// Decodes a picture on its first use; every later use shares that data.
-template <typename Picture>
-Picture shared(QHash<QString, Picture> &cache, std::string_view resource)
+QSize clientSize(const FormDefinition &definition)
 {
-    const QString path = toQString(resource);
-    auto found = cache.constFind(path);
-    if (found == cache.cend())
-        found = cache.insert(path, Picture(path));
-    return *found;
+    return {pixels(definition.clientWidth), pixels(definition.clientHeight)};
+}
+
+// The part of a picture control's picture that the client area shows, in the
+// picture's own pixels; the control holds the picture at its natural size.
+QRect shownPart(const QRect &place, const QSize &clientSize)
+{
+    const QRect shown = place & QRect(QPoint(), clientSize);
+    if (shown.isEmpty())
+        return {};
+    return shown.translated(-place.topLeft());
+}
+
+QPixmap decodePart(const QString &path, const QRect &part)
+{
+    QImageReader reader(path);
+    // The JPEG reader stops after the clip's last row and keeps only the
+    // clip's columns: the rows below cost no time, and nothing outside the
+    // clip costs memory.
+    if (part != QRect(QPoint(), reader.size()))
+        reader.setClipRect(part);
+    return QPixmap::fromImage(reader.read());
 }
 
 QWidget *buildLabel(const ControlDefinition &control, QWidget &form)
@@ -91,12 +121,21 @@ void widenToCaption(QLabel &label)
         label.resize(captionWidth, label.height());
 }
 
-QWidget *buildImage(const ControlDefinition &control, QWidget &form)
+// The control keeps its whole place, the picture's natural size, but holds
+// only the part of the picture that the client area shows: its contents
+// rectangle is where that part lies in the picture.
+QWidget *buildImage(const ControlDefinition &control, const QSize &clientSize, QWidget &form)
 {
     auto *image = new QLabel(&form);
     image->setFocusPolicy(Qt::NoFocus);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(SharedPicture(control.picture));
+    const QRect place = pixelRect(control);
+    const QRect part = shownPart(place, clientSize);
+    if (part.isEmpty())
+        return image;
+    image->setContentsMargins(part.left(), part.top(), place.width() - 1 - part.right(),
+                              place.height() - 1 - part.bottom());
+    image->setPixmap(SharedPicture(control.picture, part));
     return image;
 }
 
@@ -157,7 +196,7 @@ QWidget *buildButton(const ControlDefinition &control, QWidget &form)
     return button;
 }
 
-QWidget *buildControl(const ControlDefinition &control, QWidget &form)
+QWidget *buildControl(const ControlDefinition &control, const QSize &clientSize, QWidget &form)
 {
     switch (control.kind) {
     case ControlKind::Label:
@@ -167,7 +206,7 @@ QWidget *buildControl(const ControlDefinition &control, QWidget &form)
     case ControlKind::CommandButton:
         return buildButton(control, form);
     case ControlKind::Image:
-        return buildImage(control, form);
+        return buildImage(control, clientSize, form);
     }
     Q_UNREACHABLE();
 }
@@ -186,14 +225,24 @@ QFont DefaultFont()
     return font;
 }
 
-QPixmap SharedPicture(std::string_view resource)
+QPixmap SharedPicture(std::string_view resource, const QRect &part)
 {
-    return shared(PictureCache::instance().pictures, resource);
+    QHash<PictureKey, QPixmap> &pictures = PictureCache::instance().pictures;
+    const PictureKey key{toQString(resource), part};
+    auto found = pictures.constFind(key);
+    if (found == pictures.cend())
+        found = pictures.insert(key, decodePart(key.path, part));
+    return *found;
 }
 
 QIcon SharedIcon(std::string_view resource)
 {
-    return shared(PictureCache::instance().icons, resource);
+    QHash<QString, QIcon> &icons = PictureCache::instance().icons;
+    const QString path = toQString(resource);
+    auto found = icons.constFind(path);
+    if (found == icons.cend())
+        found = icons.insert(path, QIcon(path));
+    return *found;
 }
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
@@ -260,14 +309,15 @@ Form::Form(const FormDefinition &definition)
     setObjectName(toQString(definition.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(definition.caption));
-    setWindowIcon(SharedIcon(definition.icon));
-    setFixedSize(pixels(definition.clientWidth), pixels(definition.clientHeight));
+    icon_ = definition.icon; // handed over after the first paint: see event()
+    const QSize client = clientSize(definition);
+    setFixedSize(client);
     setFont(DefaultFont());
 
     // Later siblings draw above earlier ones, so build from the back.
     std::vector<std::pair<int, QWidget *>> focusable; // by tab index
     for (auto it = definition.controls.rbegin(); it != definition.controls.rend(); ++it) {
-        QWidget *widget = buildControl(*it, *this);
+        QWidget *widget = buildControl(*it, client, *this);
         widget->setObjectName(toQString(it->name));
         if (it->index != kNoIndex)
             widget->setProperty(kIndexProperty, it->index);
@@ -280,6 +330,23 @@ Form::Form(const FormDefinition &definition)
     std::sort(focusable.begin(), focusable.end());
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(focusable[i - 1].second, focusable[i].second);
+}
+
+bool Form::event(QEvent *event)
+{
+    // Decoding the icon's nine images and handing them to the window system
+    // takes milliseconds that the first paint does not need, so the icon
+    // follows it: an event posted from the first paint comes once that paint
+    // is done and on screen.
+    static const auto setIcon = QEvent::Type(QEvent::registerEventType());
+    if (event->type() == QEvent::Paint && !iconPosted_) {
+        iconPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(setIcon));
+    } else if (event->type() == setIcon) {
+        setWindowIcon(SharedIcon(icon_));
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 QWidget *ArrayElement(const QWidget &form, std::string_view arrayName, int index)

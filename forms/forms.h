@@ -21,10 +21,14 @@
 #include <functional>
 
 // Every caption and box draws in this font: a Korean-capable sans at 9 points.
+// RunProgram makes it the application's font before the first window is
+// built, so that no widget loads the toolkit's own default face first.
 QFont DefaultFont();
 
 // Pictures and icons are decoded once per process and shared by every window.
-QPixmap SharedPicture(std::string_view resource);
+// Of a picture, only `part` is decoded, a rectangle in the picture's own
+// pixels: the windows that show the same part share it.
+QPixmap SharedPicture(std::string_view resource, const QRect &part);
 QIcon SharedIcon(std::string_view resource);
 
 class TextBox final : public QLineEdit
@@ -57,6 +61,13 @@ public:
     // The Load event, raised by the runtime after the controls exist and
     // before the window first shows.
     virtual void load() {}
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    std::string_view icon_;
+    bool iconPosted_ = false;
 };
 
 // The control of a form by its name (a control that is no array element).

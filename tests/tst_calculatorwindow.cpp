@@ -4,9 +4,11 @@
 #include "captionink.h"
 #include "form2.h"
 #include "healing.h"
+#include "pictures.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRawFont>
@@ -88,6 +90,29 @@ QStringList resultTexts(const QWidget &form)
     return texts;
 }
 
+// Whether a window had an icon when its first paint began.
+class FirstPaintWatch final : public QObject
+{
+public:
+    explicit FirstPaintWatch(QWidget &window) : window_(window) { window.installEventFilter(this); }
+
+    bool painted = false;
+    bool hadIcon = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            hadIcon = !window_.windowIcon().isNull();
+        }
+        return false;
+    }
+
+private:
+    QWidget &window_;
+};
+
 } // namespace
 
 class TestCalculatorWindow : public QObject
@@ -98,6 +123,7 @@ private slots:
     void cleanup();
 
     void frame();
+    void iconFollowsFirstPaint();
     void resultRowsLayout();
     void otherControlsLayout();
     void stackingOrder();
@@ -198,8 +224,27 @@ void TestCalculatorWindow::frame()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!form_->windowIcon().isNull());
+    // The icon comes right after the first paint.
+    QTRY_VERIFY(!form_->windowIcon().isNull());
     QCOMPARE(form_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(), 55);
+}
+
+void TestCalculatorWindow::iconFollowsFirstPaint()
+{
+    FormInstanceSlot helpWindow;
+    std::unique_ptr<Form2> form(new Form2(helpWindow));
+    const FirstPaintWatch watch(*form);
+    ShowNewForm(*form);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_VERIFY(!form->windowIcon().isNull());
+    QVERIFY(watch.painted);
+    QVERIFY(!watch.hadIcon);
+    // The very icon of the icon file, at each of its sizes.
+    const QIcon file(QString::fromUtf8(kWindowIcon.data(), qsizetype(kWindowIcon.size())));
+    for (const int size : {16, 32, 48, 256}) {
+        QCOMPARE(form->windowIcon().pixmap(size).toImage(), file.pixmap(size).toImage());
+        QCOMPARE(form->windowIcon().pixmap(size).size(), QSize(size, size));
+    }
 }
 
 void TestCalculatorWindow::resultRowsLayout()
@@ -270,8 +315,12 @@ void TestCalculatorWindow::otherControlsLayout()
 
     auto *background = FormControl<QLabel>(*form_, "Image1");
     QCOMPARE(background->geometry(), pixels(-3720, -600, 26940, 14370));
-    QCOMPARE(background->pixmap().size(), QSize(1796, 958));
     QVERIFY(background->geometry().contains(form_->rect()));
+    // The control holds only what the window shows of the picture, columns
+    // 248 to 563 and rows 40 to 590, where it lies in the picture.
+    const QRect shown(QPoint(248, 40), QPoint(563, 590));
+    QCOMPARE(background->contentsRect(), shown);
+    QCOMPARE(background->pixmap().size(), shown.size());
 }
 
 void TestCalculatorWindow::stackingOrder()

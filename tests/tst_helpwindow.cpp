@@ -245,7 +245,9 @@ void TestHelpWindow::frame()
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    QVERIFY(!window->windowIcon().isNull());
+    // The icons come right after the first paint.
+    QTRY_VERIFY(!window->windowIcon().isNull());
+    QTRY_VERIFY(!form_->windowIcon().isNull());
     QCOMPARE(window->windowIcon().cacheKey(), form_->windowIcon().cacheKey());
 
     const auto controls = window->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
@@ -307,11 +309,12 @@ void TestHelpWindow::picturesLayout()
     const auto *background = FormControl<QLabel>(*window, "Image2");
     QVERIFY(background);
     QCOMPARE(background->geometry(), QRect(-48, 0, 1796, 958));
-    QCOMPARE(background->pixmap().size(), QSize(1796, 958));
     QVERIFY(background->geometry().contains(window->rect()));
-    // The calculator's background is the same picture.
-    QCOMPARE(background->pixmap().cacheKey(),
-             FormControl<QLabel>(*form_, "Image1")->pixmap().cacheKey());
+    // The control holds only what the window shows of the picture, columns
+    // 48 to 588 and rows 0 to 349, where it lies in the picture.
+    const QRect shown(QPoint(48, 0), QPoint(588, 349));
+    QCOMPARE(background->contentsRect(), shown);
+    QCOMPARE(background->pixmap().size(), shown.size());
 }
 
 void TestHelpWindow::stackingOrder()
@@ -588,8 +591,9 @@ void TestHelpWindow::reopenedWindowSharesDecodedPictures()
 
     Form *second = openHelp();
     QVERIFY(second);
-    QCOMPARE(pictureKey(*second, "Image2"), calculatorBackground);
     QCOMPARE(pictureKey(*second, "Image2"), firstBackground);
+    // The calculator keeps the part it holds.
+    QCOMPARE(pictureKey(*form_, "Image1"), calculatorBackground);
     QCOMPARE(pictureKey(*second, "Image1"), firstSkill);
     QVERIFY(firstSkill != firstBackground);
 }
@@ -647,7 +651,7 @@ void TestHelpWindow::closingCalculatorLeavesHelpOpen()
 
 void TestHelpWindow::reopenCyclesLeaveNothingBehind()
 {
-    const auto backgroundKey = FormControl<QLabel>(*form_, "Image1")->pixmap().cacheKey();
+    qint64 backgroundKey = 0;
     releaseClosedWindows();
     const auto widgetsBefore = QApplication::allWidgets().size();
     const auto windowsBefore = QApplication::topLevelWidgets().size();
@@ -663,7 +667,11 @@ void TestHelpWindow::reopenCyclesLeaveNothingBehind()
         Form *window = help();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QCOMPARE(FormControl<QLabel>(*window, "Image2")->pixmap().cacheKey(), backgroundKey);
+        // Every window shows the background that the first one decoded.
+        const qint64 key = FormControl<QLabel>(*window, "Image2")->pixmap().cacheKey();
+        if (cycle == 0)
+            backgroundKey = key;
+        QCOMPARE(key, backgroundKey);
         QVERIFY(window->close());
         releaseClosedWindows();
         QCOMPARE(help(), nullptr);
