@@ -8,6 +8,7 @@
 # Windows programs under Wine share one X display per Wine session, so there
 # MORVESSA_SHARED_DISPLAY names the display that the test run started, and
 # no private server is started.
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 workdir=$(mktemp -d)
 cleanup() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
@@ -22,15 +23,7 @@ start_private_xserver() {
     export DISPLAY=$MORVESSA_SHARED_DISPLAY
     return 0
   fi
-  command -v Xvfb >/dev/null || { echo "Xvfb is missing (Debian package xvfb)"; return 1; }
-  exec 3>"$workdir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  local _
-  for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
-  [ -s "$workdir/display" ] || { echo "Xvfb did not start:"; cat "$workdir/xvfb.log"; return 1; }
-  export DISPLAY=":$(head -n1 "$workdir/display")"
+  start_xvfb "$workdir"
 }
 
 # Starts the program in the background, its output in $workdir/app.log.

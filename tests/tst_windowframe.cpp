@@ -1,6 +1,6 @@
 // Both windows on Windows itself, as the window system sees them: a fixed
-// single border, a title bar with the close button and no other, the client
-// area of the window's definition, and the place that Windows gives any new
+// single border, a title bar with the close button and no other, the window
+// icon, the client area of the window's definition, and the place that Windows gives any new
 // window (Qt would centre them). And the buttons in the native style, which
 // pads captions more than others do. Runs on the real Windows platform.
 
@@ -104,6 +104,11 @@ void WindowFrameTest::frame()
     RECT area{};
     GetClientRect(handle(*window), &area);
     QCOMPARE(QSize(area.right - area.left, area.bottom - area.top), client);
+
+    // The window icon reaches Windows (after the first paint), as the title
+    // bar's small icon and the big one of Alt+Tab and the taskbar.
+    QTRY_VERIFY(SendMessageW(handle(*window), WM_GETICON, ICON_SMALL, 0) != 0);
+    QVERIFY(SendMessageW(handle(*window), WM_GETICON, ICON_BIG, 0) != 0);
 }
 
 void WindowFrameTest::place()

@@ -75,8 +75,8 @@ done
 # Extracting applies Debian's own patches (debian/patches/series).
 dpkg-source -x "$work/qt6-base_$source_version.dsc" "$work/src" >>"$log" 2>&1
 
-echo "Building Qt for Windows in $entry: first run only, about 16 minutes on 8 cores," \
-     "an hour on 2 (log: $log)" >&2
+echo "Building Qt for Windows in $entry: first run only, about 18 minutes on 8 cores," \
+     "over an hour on 2 (log: $log)" >&2
 mkdir -p "$work/build"
 (cd "$work/build" && "$work/src/configure" -prefix "$prefix" "${configure_options[@]}" \
    -qt-host-path /usr -- \

@@ -23,13 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$prefix/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$prefix/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$prefix/display" ] && break; sleep 0.1; done
-[ -s "$prefix/display" ] || { echo "Xvfb did not start:"; cat "$prefix/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$prefix/display")"
+. "$(dirname "$0")/../xvfb.sh"
+start_xvfb "$prefix"
 export MORVESSA_SHARED_DISPLAY=$DISPLAY
 
 # A persistent wineserver, started before anything else and away from the
