@@ -26,25 +26,11 @@ readonly window_timeout=60   # seconds for a window to appear or go (Wine under 
 readonly exit_timeout=30     # seconds for the process to end
 readonly click_timeout=3     # seconds for a click on the help button to show its window
 readonly click_attempts=5
-readonly tool_timeout=5      # seconds for one xdotool call, which may wait on the server
 # After a close that must not end the process, it has this long to end anyway.
 readonly grace_ms=1500
 
 . "$(dirname "$0")/private_xserver.sh"
-
-for tool in Xvfb xdotool xwininfo; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (Debian packages: xvfb xdotool x11-utils)"; exit 1; }
-done
-
-# Reports on stderr, since some steps hand back a window id on stdout.
-fail() {
-  {
-    echo "FAIL ($scenario): $*"
-    echo "--- program output:"; cat "$workdir/app.log" 2>/dev/null || true
-    echo "--- windows:"; xwininfo -root -tree 2>/dev/null | grep -v 'has no name' || true
-  } >&2
-  exit 1
-}
+fail_label=$scenario
 
 # Polls `condition` (a command) until it holds or `seconds` pass.
 wait_until() {
@@ -56,26 +42,9 @@ wait_until() {
   done
 }
 
-# The id of the shown top-level window with exactly this title, if any. Never
-# fails: an xdotool call that errs or times out (the server may be busy with
-# windows coming and going) just finds nothing this time.
-window_titled() {
-  local pattern=${1//./\\.} ids
-  ids=$(timeout "$tool_timeout" xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null) || true
-  echo "${ids%%$'\n'*}"
-}
-
-has_window() { [ -n "$(window_titled "$1")" ]; }
+has_window() { [ -n "$(program_window "$1")" ]; }
 window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
-app_running() { kill -0 "$app_pid" 2>/dev/null; }
 app_ended() { ! app_running; }
-
-await_window() {
-  local id=
-  wait_until "$window_timeout" has_window "$1" && id=$(window_titled "$1")
-  [ -n "$id" ] || fail "no window titled \"$1\" appeared"
-  echo "$id"
-}
 
 close_window() {
   local id=$1 title=$2
@@ -113,7 +82,8 @@ open_help() {
       "$((help_button_x - 40))" "$((help_button_y - 40))" \
       mousemove --window "$calculator" --sync "$help_button_x" "$help_button_y" click 1 || true
     local help=
-    wait_until "$click_timeout" has_window "$help_title" && help=$(window_titled "$help_title")
+    wait_until "$click_timeout" has_window "$help_title" && help=$(program_window "$help_title")
+    require_running "while \"$help_title\" was opened"
     if [ -n "$help" ]; then
       echo "$help"
       return
@@ -122,10 +92,9 @@ open_help() {
   fail "\"$help_title\" did not open"
 }
 
-start_private_xserver || fail "no X server"
-
+start_private_xserver
 run_program "$program"
-calculator=$(await_window "$calculator_title")
+calculator=$(await_program_window "$calculator_title" "$window_timeout")
 
 case $scenario in
   no-help)
@@ -136,7 +105,7 @@ case $scenario in
     help=$(open_help "$calculator")
     close_window "$calculator" "$calculator_title"
     expect_running "$help_title"
-    [ "$(window_titled "$help_title")" = "$help" ] || fail "another \"$help_title\" window appeared"
+    [ "$(program_window "$help_title")" = "$help" ] || fail "another \"$help_title\" window appeared"
     close_window "$help" "$help_title"
     ;;
   help-first)
