@@ -1,27 +1,30 @@
 // Built into the program only in the test configuration (MORVESSA_TEST_PROBE):
 // lets a test that drives the real executable from outside, through the
 // window system, read what the calculator window shows. After every click on
-// "계산" the fourteen result captions go, one "name=caption" line each, to
-// the file named by MORVESSA_PROBE_FILE. Without that variable it does nothing.
+// "계산" what the two boxes hold and the fourteen result captions go, one
+// "name=text" line each, to the file named by MORVESSA_PROBE_FILE: the test
+// tells input that the window system lost from a wrong result. Without that
+// variable it does nothing.
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QWidget>
 
 namespace {
 
-constexpr const char *kResultLabels[] = {"La13", "L1", "L2",  "L3",  "L4",  "L5",  "L6",
-                                         "L7",   "L8", "L9",  "L10", "L11", "L12", "L13"};
+// The two boxes, then the fourteen result labels; each shows a "text".
+constexpr const char *kControls[] = {"T1", "T2", "La13", "L1",  "L2",  "L3",  "L4",  "L5",
+                                     "L6", "L7", "L8",   "L9",  "L10", "L11", "L12", "L13"};
 
 void writeResults(const QWidget &calculator, const QString &path)
 {
     QByteArray lines;
-    for (const char *name : kResultLabels) {
-        const auto *label = calculator.findChild<QLabel *>(QString::fromLatin1(name));
-        lines += QByteArray(name) + '=' + (label ? label->text().toUtf8() : "(missing)") + '\n';
+    for (const char *name : kControls) {
+        const auto *control = calculator.findChild<QWidget *>(QString::fromLatin1(name));
+        lines += QByteArray(name) + '='
+            + (control ? control->property("text").toString().toUtf8() : "(missing)") + '\n';
     }
     QSaveFile file(path); // the test polls the file: it sees all lines or none
     if (file.open(QIODevice::WriteOnly)) {

@@ -32,29 +32,10 @@ L11=5439
 L12=5898
 L13=6346"
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- program output:"; cat "$workdir/app.log" 2>/dev/null || true
-  exit 1
-}
-
-for tool in xdotool xwininfo; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages: xdotool x11-utils)"
-done
-start_private_xserver || fail "no X server"
-
+start_private_xserver
 probe=$workdir/results.txt
 MORVESSA_PROBE_FILE=$(program_path "$probe") run_program "$program"
-
-window=
-for _ in $(seq 300); do # Wine takes a few seconds to start a program
-  window=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null) || true
-  window=${window%%$'\n'*}
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended early"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled \"$title\" appeared"
+window=$(await_program_window "$title")
 echo "window \"$title\" is up"
 
 # Clicks at a point of the client area and waits until the click is through.
@@ -64,6 +45,10 @@ click() { xdotool mousemove --window "$window" --sync "$1" "$2" click 1; sleep 0
 # that the boxes take: End, then Backspace up to the boxes' ten characters.
 clear_box() { xdotool key --delay 20 End $(printf 'BackSpace %.0s' $(seq 10)); }
 
+# The probe writes what the two boxes held when "계산" was clicked, then the
+# fourteen results. Only input that Wine or the X server lost (a keystroke,
+# a click) earns another try; with the boxes right, the results must be too.
+readonly boxes=$'T1=1995\nT2=1003'
 for attempt in 1 2 3; do
   rm -f "$probe"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -74,10 +59,27 @@ for attempt in 1 2 3; do
   clear_box
   xdotool type --delay 50 1003
   click "$co1_x" "$co1_y"
-  for _ in $(seq 50); do [ -s "$probe" ] && break; sleep 0.1; done
-  [ -s "$probe" ] && [ "$(cat "$probe")" = "$expected" ] && break
-  echo "attempt $attempt: the results read"; cat "$probe" 2>/dev/null || echo "(none)"
+  for _ in $(seq 50); do
+    require_running "while its results were awaited"
+    [ -s "$probe" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$probe" ]; then
+    echo "attempt $attempt: no results: the click on \"계산\" was lost"
+    continue
+  fi
+  held=$(grep '^T[12]=' "$probe" || true)
+  if [ "$held" != "$boxes" ]; then
+    echo "attempt $attempt: keystrokes were lost, the boxes held:"; echo "$held"
+    continue
+  fi
+  results=$(grep -v '^T[12]=' "$probe" || true)
+  if [ "$results" != "$expected" ]; then
+    diff <(echo "$expected") <(echo "$results") || true
+    fail "wrong results for 1995 and 1003"
+  fi
+  require_running "after it showed its results"
+  echo "La13 shows $(sed -n 's/^La13=//p' "$probe"), and the other thirteen results are right"
+  exit 0
 done
-[ -s "$probe" ] || fail "no results after clicking \"계산\""
-[ "$(cat "$probe")" = "$expected" ] || { diff <(echo "$expected") "$probe" || true; fail "wrong results"; }
-echo "La13 shows $(sed -n 's/^La13=//p' "$probe"), and the other thirteen results are right"
+fail "after three tries the boxes never held 1995 and 1003 when \"계산\" was clicked"
