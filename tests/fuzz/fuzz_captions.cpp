@@ -9,7 +9,8 @@
 // Checks: nothing crashes or trips a sanitizer; "계산" gives the same answer
 // twice; a caption is a whole number within half a unit of the float it shows;
 // a box named as wrong really holds no number, and the cursor goes to it;
-// otherwise to the box with the larger share; the key filter leaves only
+// otherwise to the box with the larger share of the largest result, worked
+// out here apart from the program's code; the key filter leaves only
 // Backspace, a digit or nothing.
 
 #include "conversions.h"
@@ -22,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -78,6 +81,24 @@ QString caption(double value)
     return text;
 }
 
+// The box with the larger share of the largest result, "21% + 27.3%": the
+// first box's number against the second's × 1.21 × 2.464, both taken without
+// their signs, in long double from the decimal factors. The program works in
+// double, whose roundings of the factors and products move the second share
+// by at most a relative 2^-51, or a few of the smallest subnormals; where the
+// shares are that close, either box is right (the unit tests' tables pin
+// the tie).
+std::optional<healing::Box> largerShare(double t1, double t2)
+{
+    const long double first = std::fabs(static_cast<long double>(t1));
+    const long double second = std::fabs(static_cast<long double>(t2)) * 1.21L * 2.464L;
+    const long double closeness
+        = second * 0x1p-50L + 4 * static_cast<long double>(std::numeric_limits<double>::denorm_min());
+    if (std::fabs(first - second) <= closeness)
+        return std::nullopt;
+    return first > second ? healing::Box::T1 : healing::Box::T2;
+}
+
 void checkStatus(const healing::Result &result, const QString &t1, const QString &t2)
 {
     const bool t1Number = TextToDouble(t1).has_value();
@@ -99,7 +120,8 @@ void checkStatus(const healing::Result &result, const QString &t1, const QString
     case healing::Status::OutOfRange:
         if (!t1Number || !t2Number)
             fail("a result from a box without a number", t1 + u'|' + t2);
-        if (result.toCorrect != healing::TooLargeBy(*TextToDouble(t1), *TextToDouble(t2)))
+        if (const auto larger = largerShare(*TextToDouble(t1), *TextToDouble(t2));
+            larger && result.toCorrect != *larger)
             fail("the cursor goes elsewhere than the larger share", t1 + u'|' + t2);
         break;
     }
