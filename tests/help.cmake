@@ -27,4 +27,5 @@ else()
   # Fails rather than skips: without the helper nothing checks the lifetime.
   add_test(NAME help_lifetime
            COMMAND sh -c "echo 'no X close helper: the X11 headers are missing (Debian package libx11-dev), or a cross build lacks MORVESSA_HOST_XCLOSE'; exit 1")
+  set_tests_properties(help_lifetime PROPERTIES TIMEOUT ${MORVESSA_QUICK_TEST_TIMEOUT})
 endif()

@@ -22,7 +22,8 @@ target_compile_definitions(tst_resources PRIVATE
 # The test runs the generator to see that it still writes the committed files.
 add_dependencies(tst_resources resource_generator)
 add_test(NAME tst_resources COMMAND tst_resources)
-set_tests_properties(tst_resources PROPERTIES ENVIRONMENT "${MORVESSA_TEST_ENVIRONMENT}")
+set_tests_properties(tst_resources PROPERTIES ENVIRONMENT "${MORVESSA_TEST_ENVIRONMENT}"
+                     TIMEOUT ${MORVESSA_WIDGET_TEST_TIMEOUT})
 
 # The resource script compiled on its own with the MinGW resource compiler,
 # and the result taken apart; the Windows build also takes apart the
@@ -34,7 +35,8 @@ add_test(NAME winres_compile
     COMMAND "${MORVESSA_WINDRES}" "--preprocessor=${MORVESSA_C_PREPROCESSOR}"
             --input-format=rc --output-format=res
             -i "${MORVESSA_RESOURCE_SCRIPT}" -o "${morvessa_compiled_resources}")
-set_tests_properties(winres_compile PROPERTIES FIXTURES_SETUP windows_resources)
+set_tests_properties(winres_compile PROPERTIES FIXTURES_SETUP windows_resources
+                     TIMEOUT ${MORVESSA_QUICK_TEST_TIMEOUT})
 
 add_executable(tst_winres
     "${CMAKE_CURRENT_LIST_DIR}/tst_winres.cpp"
@@ -46,7 +48,8 @@ target_compile_definitions(tst_winres PRIVATE
 add_test(NAME tst_winres COMMAND tst_winres)
 set_tests_properties(tst_winres PROPERTIES
     FIXTURES_REQUIRED windows_resources
-    ENVIRONMENT "${MORVESSA_TEST_ENVIRONMENT}")
+    ENVIRONMENT "${MORVESSA_TEST_ENVIRONMENT}"
+    TIMEOUT ${MORVESSA_QUICK_TEST_TIMEOUT})
 
 if(NOT MORVESSA_WINDRES OR NOT MORVESSA_C_PREPROCESSOR)
     message(WARNING "x86_64-w64-mingw32-windres or cpp not found (Debian: binutils-mingw-w64-x86-64, cpp):"

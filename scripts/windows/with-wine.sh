@@ -36,5 +36,10 @@ export MORVESSA_SHARED_DISPLAY=$DISPLAY
 # offer to download.
 WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot --init </dev/null >"$prefix/wineboot.log" 2>&1 \
   || { echo "wineboot failed:"; cat "$prefix/wineboot.log"; exit 1; }
+# A program that crashes ends within seconds instead of waiting on Wine's
+# "Program Error" dialog, which nobody answers.
+"$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+  </dev/null >>"$prefix/wineboot.log" 2>&1 \
+  || { echo "could not turn off Wine's crash dialog:"; cat "$prefix/wineboot.log"; exit 1; }
 
 "$@"
