@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test.
 set -euo pipefail
+# A cache folder given relative to where the command was started.
+[ -z "${MORVESSA_CACHE:-}" ] || export MORVESSA_CACHE=$(realpath -m -- "$MORVESSA_CACHE")
 cd "$(dirname "$0")"
 . scripts/deps.sh
 deps_install xvfb xauth x11-utils binutils-mingw-w64-x86-64 cpp xdotool libx11-dev \
@@ -48,11 +50,9 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 # on 2 cores); later runs take it from the cache.
 deps_install_windows_build wine64 xvfb xdotool x11-utils
 package=$(./windows.sh)
-qt=$(scripts/windows/qt.sh)
-cmake -S . -B build-windows-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+scripts/windows/configure.sh build-windows-test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMORVESSA_TEST_PROBE=ON -DMORVESSA_HOST_XCLOSE="$PWD/build/tests/help_xclose" \
-  -DMORVESSA_WINDOWS_PACKAGE="$package" >/dev/null
+  -DMORVESSA_WINDOWS_PACKAGE="$package"
 cmake --build build-windows-test --parallel "$jobs"
 # One test at a time: the Windows programs share one Wine session, and under
 # the load of parallel tests Wine once killed a program as it ended (status

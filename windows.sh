@@ -6,16 +6,16 @@
 # The first run builds Qt for Windows from Debian's source package and keeps
 # it in a cache folder (scripts/windows/qt.sh); later runs reuse it.
 set -euo pipefail
+# A cache folder given relative to where the command was started.
+[ -z "${MORVESSA_CACHE:-}" ] || export MORVESSA_CACHE=$(realpath -m -- "$MORVESSA_CACHE")
 cd "$(dirname "$0")"
 # Progress on stderr; stdout gets the zip's path alone, for scripts.
 exec 3>&1 1>&2
 . scripts/deps.sh
 deps_install_windows_build
 
-qt=$(scripts/windows/qt.sh)
 build=build-windows
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+scripts/windows/configure.sh "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --target morvessa
 
 name=$(sed -n 's/^MORVESSA_LONG_NAME:INTERNAL=//p' "$build/CMakeCache.txt")

@@ -31,7 +31,8 @@ readonly configure_options=(
   -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
 
-cache_root=${MORVESSA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/morvessa}
+# Absolute: the steps below run in other folders.
+cache_root=$(realpath -m -- "${MORVESSA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/morvessa}")
 key=$({
   echo "$source_version"
   printf '%s\n' "${configure_options[@]}"
