@@ -50,6 +50,7 @@ clear_box() { xdotool key --delay 20 End $(printf 'BackSpace %.0s' $(seq 10)); }
 # a click) earns another try; with the boxes right, the results must be too.
 readonly boxes=$'T1=1995\nT2=1003'
 for attempt in 1 2 3; do
+  require_running "before try $attempt"
   rm -f "$probe"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   click "$t1_x" "$t1_y"
