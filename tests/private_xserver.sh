@@ -69,11 +69,21 @@ program_window() {
   local id pid
   for id in $(timeout "$tool_timeout" xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null); do
     pid=$(timeout "$tool_timeout" xprop -id "$id" _NET_WM_PID 2>/dev/null | sed -n 's/^.* = \([0-9]*\)$/\1/p')
-    if [ -n "$pid" ] && [ "$(ps -o sid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$app_pid" ]; then
+    if [ -n "$pid" ] && [ "$(session_of "$pid")" = "$app_pid" ]; then
       echo "$id"
       return 0
     fi
   done
+}
+
+# The session id of a process, if it runs: the fourth field after the
+# command name in /proc/PID/stat (the name is in parentheses and may hold
+# spaces and parentheses itself).
+session_of() {
+  local stat session
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  read -r _ _ _ session _ <<<"${stat##*) }"
+  echo "$session"
 }
 
 # Waits for the program's window with this title and prints its id; fails
